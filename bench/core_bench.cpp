@@ -1,0 +1,69 @@
+// Speed of the calculation core: one whole panel calculation, and reading and writing one
+// number text. Run: build/bench/core_bench
+
+#include "hesapla.h"
+#include "number_text.h"
+
+#include <benchmark/benchmark.h>
+
+namespace agirlik {
+namespace {
+
+struct Example {
+    Shape shape;
+    PanelInputs inputs;
+};
+
+PanelInputs inputs(UnitIndex unit, std::string_view size, std::string_view thickness,
+                   std::string_view length, std::string_view count, std::string_view price,
+                   bool flat = false)
+{
+    PanelInputs in;
+    in.unit = unit;
+    (flat ? in.width : in.size) = size;
+    in.thickness = thickness;
+    in.length = length;
+    in.count = count;
+    in.price = price;
+    return in;
+}
+
+const Example kExamples[] = {
+    {Shape::Round, inputs(0, "10", "", "1000", "1", "1000")},
+    {Shape::Flat, inputs(2, "50", "10", "2,5", "2", "12,5", true)},
+    {Shape::Round, inputs(3, "20", "", "2", "1", "")},
+    {Shape::Square, inputs(2, "100", "", "250", "2", "1,5")},
+};
+
+void BM_hesapla(benchmark::State& state)
+{
+    const Example& e = kExamples[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hesapla(e.shape, e.inputs));
+}
+BENCHMARK(BM_hesapla)->DenseRange(0, 3)->ArgName("example");
+
+void BM_readNumber(benchmark::State& state)
+{
+    const std::string_view text = "39.250,243";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(readNumber(text));
+    }
+}
+BENCHMARK(BM_readNumber);
+
+void BM_writeNumber(benchmark::State& state)
+{
+    double value = 39250.24335;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(writeNumber(value, 3));
+    }
+}
+BENCHMARK(BM_writeNumber);
+
+} // namespace
+} // namespace agirlik
+
+BENCHMARK_MAIN();

@@ -1,0 +1,135 @@
+#include "hesapla.h"
+
+#include "coefficients.h"
+
+#include <array>
+#include <cmath>
+
+namespace agirlik {
+namespace {
+
+// A result at or above this is no real order; its text would carry binary noise in the
+// integer digits (doubles above it are more than 0,1 apart).
+constexpr double kTooLarge = 1e15;
+
+constexpr std::string_view kTooLargeText = "Sonuç çok büyük, lütfen değerleri kontrol ediniz!";
+constexpr std::string_view kInvalidPriceText = "Lütfen geçerli bir fiyat giriniz!";
+// Waste of whole bars: no saw cut.
+constexpr std::string_view kNoWasteText = "0,000";
+
+struct Input {
+    Field field;
+    std::string_view missing; // the text is empty
+    std::string_view invalid; // the text is no number
+};
+
+constexpr Input kLength{Field::Length, "Lütfen miktarı giriniz!", "Lütfen geçerli bir miktar giriniz!"};
+constexpr Input kCount{Field::Count, "Lütfen adedi giriniz!", "Lütfen geçerli bir adet giriniz!"};
+constexpr Input kWidth{Field::Width, "Lütfen genişlik değerini giriniz!",
+                       "Lütfen geçerli bir genişlik değeri giriniz!"};
+constexpr Input kThickness{Field::Thickness, "Lütfen kalınlık değerini giriniz!",
+                           "Lütfen geçerli bir kalınlık değeri giriniz!"};
+
+constexpr Input sizeInput(Shape shape)
+{
+    switch (shape) {
+    case Shape::Round:
+        return {Field::Size, "Lütfen yuvarlak değerini giriniz!",
+                "Lütfen geçerli bir yuvarlak değeri giriniz!"};
+    case Shape::Square:
+        return {Field::Size, "Lütfen kare değerini giriniz!",
+                "Lütfen geçerli bir kare değeri giriniz!"};
+    case Shape::Hexagon:
+        return {Field::Size, "Lütfen altıgen değerini giriniz!",
+                "Lütfen geçerli bir altıgen değeri giriniz!"};
+    case Shape::Flat: break;
+    }
+    return kWidth;
+}
+
+bool usable(double kilograms) { return std::isfinite(kilograms) && kilograms < kTooLarge; }
+
+Outcome warn(Field field, std::string_view text) { return {std::nullopt, Warning{field, text}}; }
+
+} // namespace
+
+Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
+{
+    // The required texts in the order they are checked: size(s), length, count.
+    struct Required {
+        Input input;
+        std::string_view text;
+    };
+    const bool flat = shape == Shape::Flat;
+    const std::array<Required, 4> required{{
+        {flat ? kWidth : sizeInput(shape), flat ? in.width : in.size},
+        {flat ? kThickness : Input{}, flat ? in.thickness : std::string_view{}},
+        {kLength, in.length},
+        {kCount, in.count},
+    }};
+    const auto isChecked = [&](const Required& r) { return r.input.field != Field::None; };
+
+    for (const Required& r : required)
+        if (isChecked(r) && r.text.empty())
+            return warn(r.input.field, r.input.missing);
+
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < required.size(); ++i) {
+        if (!isChecked(required[i]))
+            continue;
+        const std::optional<double> v = readNumber(required[i].text, format);
+        if (!v)
+            return warn(required[i].input.field, required[i].input.invalid);
+        values[i] = *v;
+    }
+    const double a = values[0];
+    const double b = flat ? values[1] : values[0];
+    const double length = values[2];
+    const double count = values[3];
+    const std::string_view key = shapeKey(shape);
+
+    // Each product is taken left to right, as the formula reads.
+    double weight = 0;
+    if (const std::optional<double> k = getkatsayi(key, in.unit, in.material))
+        weight = a * b * length * *k * count;
+
+    double waste = 0;
+    if (in.unit != kUnitBoy) {
+        const std::optional<double> kerf = kerfAllowance(in.blade);
+        const std::optional<double> k0 = getkatsayi(key, kUnitMM, in.material);
+        if (kerf && k0)
+            waste = a * b * *k0 * *kerf * count;
+    }
+    const double total = weight + waste;
+    if (!usable(weight) || !usable(waste) || !usable(total))
+        return warn(Field::None, kTooLargeText);
+
+    Outcome outcome;
+    PanelResults& results = outcome.results.emplace();
+    results.weight = *writeNumber(weight, 3, format);
+    results.waste = in.unit == kUnitBoy ? std::string(kNoWasteText) : *writeNumber(waste, 3, format);
+    results.total = *writeNumber(total, 3, format);
+    if (in.price.empty())
+        return outcome;
+
+    // A point typed or pasted into the price is taken for the decimal sign.
+    std::string price(in.price);
+    for (char& c : price)
+        if (c == '.')
+            c = ',';
+    const std::optional<double> p = readNumber(price, format);
+    if (!p) {
+        outcome.warning = Warning{Field::Price, kInvalidPriceText};
+        return outcome;
+    }
+    // The cost is the price times the total as shown, so that it checks against the screen.
+    const double cost = *p * *readNumber(results.total, format);
+    if (!usable(cost)) {
+        outcome.warning = Warning{Field::Price, kTooLargeText};
+        return outcome;
+    }
+    results.cost = writeNumber(cost, 2, format);
+    return outcome;
+}
+
+} // namespace agirlik

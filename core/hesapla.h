@@ -1,0 +1,56 @@
+#pragma once
+// The one calculation of the program: from the inputs of one panel, the weight of the ordered
+// bars, the saw waste, their total and its cost, as texts; or the first input that stops it.
+
+#include "catalogues.h"
+#include "number_text.h"
+#include "types.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace agirlik {
+
+// What one calculation reads from a panel. The texts are read as they stand in the boxes.
+struct PanelInputs {
+    MaterialIndex material = kDefaultMaterial;
+    UnitIndex unit = kDefaultUnit;
+    BladeIndex blade = kDefaultBlade;
+    std::string_view size;      // round, square and hexagon panels
+    std::string_view width;     // flat panel
+    std::string_view thickness; // flat panel
+    std::string_view length;
+    std::string_view price;     // may be empty: then there is no cost
+    std::string_view count;
+};
+
+// Kilograms with three decimals; the cost with two, absent when the price text is empty or
+// cannot be used.
+struct PanelResults {
+    std::string weight;
+    std::string waste;
+    std::string total;
+    std::optional<std::string> cost;
+};
+
+// The input a warning is about, where the window moves the focus once the warning is closed.
+enum class Field { None, Size, Width, Thickness, Length, Count, Price };
+
+inline constexpr std::string_view kWarningTitle = "Hata";
+
+struct Warning {
+    Field field = Field::None;
+    std::string_view text;
+};
+
+// Either results, or a warning, or both: the kilogram texts stand when only the price is at
+// fault.
+struct Outcome {
+    std::optional<PanelResults> results;
+    std::optional<Warning> warning;
+};
+
+Outcome hesapla(Shape shape, const PanelInputs& inputs, const NumberFormat& format = {});
+
+} // namespace agirlik

@@ -1,0 +1,56 @@
+#pragma once
+// Number texts under fixed regional number settings (Turkish by default): the only way a
+// number enters or leaves the core. Nothing here reads the process's locale.
+//
+// With the default settings:
+//   readNumber("12,5")          -> 12.5
+//   readNumber("1.234,568")     -> 1234.568   (a group separator before the decimal sign is skipped)
+//   readNumber("12.5")          -> 125
+//   readNumber(",5")            -> 0.5
+//   readNumber("5,")            -> 5
+//   readNumber("  007 ")        -> 7
+//   readNumber("1,2,3")         -> no number
+//   writeNumber(1234.5678, 3)   -> "1.234,568"
+//   writeNumber(999.9996, 3)    -> "1.000,000"
+//   writeNumber(58875.3645, 2)  -> "58.875,36"
+//   writeNumber(0.125, 2)       -> "0,13"     (an exact tie goes away from zero)
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace agirlik {
+
+enum class NegativeForm {
+    Parentheses,        // (1,5)
+    LeadingMinus,       // -1,5
+    LeadingMinusSpace,  // - 1,5
+    TrailingMinus,      // 1,5-
+    TrailingSpaceMinus, // 1,5 -
+};
+
+// The five regional settings by which number texts are read and written.
+struct NumberFormat {
+    char decimalSign = ',';
+    char groupSeparator = '.';
+    int groupSize = 3; // digits in a group; 0 writes no separators
+    bool leadingZero = true; // "0,5" rather than ",5"
+    NegativeForm negative = NegativeForm::LeadingMinus;
+};
+
+// The double nearest to the decimal number the text writes, or no number.
+// Blanks (spaces, tabs) around the number are ignored. What is left must be digits with at
+// most one decimal sign; group separators before the decimal sign are skipped wherever they
+// stand. At least one digit is needed. A text whose value overflows a double is no number.
+std::optional<double> readNumber(std::string_view text, const NumberFormat& format = {});
+
+inline constexpr int kMaxDecimals = 20;
+
+// The value rounded to the nearest text with exactly `decimals` decimals (0 to kMaxDecimals),
+// the integer part grouped. A value exactly halfway between two texts goes away from zero, as
+// commercial rounding does. A value that rounds to zero is written without a sign.
+// No text for an infinite or NaN value or a decimals count out of range.
+std::optional<std::string> writeNumber(double value, int decimals,
+                                       const NumberFormat& format = {});
+
+} // namespace agirlik

@@ -1,0 +1,37 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages that are missing, then
+# configures and builds the project. Sourced, not run.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Every package the build, the program and the tests need, in one place.
+PACKAGES=(
+  g++ cmake ninja-build locales             # compiler, build, a Turkish locale for the tests
+  libgtest-dev libbenchmark-dev             # tests and benchmarks of the core
+  qt6-base-dev                              # the window
+  fonts-dejavu-core fonts-liberation2       # the painted labels and the text boxes
+  xvfb xauth imagemagick x11-utils          # a virtual screen where there is none, screenshots
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+  local missing=() p
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# build DIR [cmake options...]
+build() {
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir"
+}
