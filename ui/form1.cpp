@@ -1,0 +1,131 @@
+#include "form1.h"
+
+#include "catalogues.h"
+#include "key_filter.h"
+#include "layout.h"
+#include "list_style.h"
+#include "panel.h"
+#include "picture.h"
+#include "picture_button.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+// The pictures are compiled into this static library; a program that links it must name
+// them, or its linker leaves them out.
+static void initPictures() { Q_INIT_RESOURCE(resources); }
+
+namespace agirlik {
+namespace {
+
+QString fromCore(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <std::size_t N>
+void fill(QComboBox* list, const std::array<std::string_view, N>& entries)
+{
+    for (std::string_view entry : entries)
+        list->addItem(fromCore(entry));
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+{
+    initPictures();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Ağırlık hesaplama programı"));
+    setWindowIcon(QIcon(QStringLiteral(":/window.ico")));
+    setFixedSize(layout::kClientWidth, layout::kClientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    m_listStyle = new ListStyle();
+    m_listStyle->setParent(this);
+    for (std::size_t i = 0; i < layout::kPanels.size(); ++i)
+        m_panels[i] = new Panel(layout::kPanels[i], this, *this);
+
+    m_label1 = new PictureButton(this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(layout::kLabel1.x, layout::kLabel1.y, layout::kLabel1.w, layout::kLabel1.h);
+    m_label1->setCursor(Qt::PointingHandCursor);
+    connect(m_label1, &QAbstractButton::clicked, this, [] { QDesktopServices::openUrl(makerSite()); });
+
+    setTabOrder();
+    startUp();
+    m_panels[0]->controls().stok->setFocus();
+
+    if (const QScreen* screen = this->screen())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                 screen->availableGeometry()).topLeft());
+}
+
+QUrl Form1::makerSite() { return QUrl(QStringLiteral("https://www.velmora.example/")); }
+
+QFont Form1::boxFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(13); // 9.75 pt at 96 dpi
+    return font;
+}
+
+QFont Form1::listFont()
+{
+    QFont font = boxFont();
+    font.setPixelSize(11); // the classic 8 pt dialog size: "Demir Alaşımları" fits its list
+    return font;
+}
+
+void Form1::startUp()
+{
+    for (Panel* p : m_panels)
+        fill(p->controls().stok, kMaterials);
+    for (Panel* p : m_panels)
+        p->controls().stok->setCurrentIndex(kDefaultMaterial);
+    // Each selection runs the unit rule, which enables the count box and the blade list.
+    for (Panel* p : m_panels)
+        fill(p->controls().birim, kUnits);
+    for (Panel* p : m_panels)
+        p->controls().birim->setCurrentIndex(kDefaultUnit);
+    for (Panel* p : m_panels)
+        fill(p->controls().testere, kBlades);
+    for (Panel* p : m_panels)
+        p->controls().testere->setCurrentIndex(kDefaultBlade);
+}
+
+void Form1::setTabOrder()
+{
+    QList<QWidget*> order;
+    for (Panel* p : m_panels)
+        order.append(p->inputs());
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    QWidget::setTabOrder(order.last(), order.first());
+}
+
+void Form1::tuskontrol(int keyCode, int panelNumber)
+{
+    if (panelNumber < 1 || panelNumber > static_cast<int>(m_panels.size()))
+        return;
+    if (keyCode == kKeyCodeF1)
+        m_panels[static_cast<std::size_t>(panelNumber - 1)]->calculate();
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(layout::kBackColour));
+    painter.drawPixmap(QPointF(0, 0), picture(QStringLiteral("background.jpg"), devicePixelRatioF()));
+}
+
+} // namespace agirlik

@@ -1,0 +1,44 @@
+#pragma once
+// The program's one window: four panels on a painted background, and the banner link.
+
+#include <QFont>
+#include <QUrl>
+#include <QWidget>
+
+#include <array>
+
+namespace agirlik {
+
+class Panel;
+class PictureButton;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // The maker's web site, behind the name plate.
+    static QUrl makerSite();
+    // The fonts of the text boxes and of the drop-down lists.
+    static QFont boxFont();
+    static QFont listFont();
+    QStyle* listStyle() const { return m_listStyle; }
+
+    Panel& panel(int number) const { return *m_panels.at(static_cast<std::size_t>(number - 1)); }
+
+    // The key dispatcher: F1 (code 112) in any input of a panel calculates that panel.
+    void tuskontrol(int keyCode, int panelNumber);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void startUp();
+    void setTabOrder();
+
+    std::array<Panel*, 4> m_panels{};
+    PictureButton* m_label1 = nullptr;
+    QStyle* m_listStyle = nullptr; // owned by this window
+};
+
+} // namespace agirlik

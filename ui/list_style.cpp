@@ -1,0 +1,26 @@
+#include "list_style.h"
+
+#include <QStyleOptionComplex>
+
+namespace agirlik {
+
+QRect ListStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                SubControl part, const QWidget* widget) const
+{
+    if (control != CC_ComboBox)
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    constexpr int kArrowWidth = 14;
+    const QRect r = option->rect;
+    switch (part) {
+    case SC_ComboBoxArrow:
+        return visualRect(option->direction, r,
+                          QRect(r.right() - kArrowWidth, r.top() + 1, kArrowWidth, r.height() - 2));
+    case SC_ComboBoxEditField:
+        return visualRect(option->direction, r,
+                          QRect(r.left() + 3, r.top() + 2, r.width() - kArrowWidth - 5, r.height() - 4));
+    default:
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+}
+
+} // namespace agirlik

@@ -1,0 +1,175 @@
+#include "panel.h"
+
+#include "form1.h"
+#include "picture_button.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <string>
+
+namespace agirlik {
+namespace {
+
+QString fromCore(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect place(const layout::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
+
+} // namespace
+
+Panel::Panel(const layout::PanelTable& table, QWidget* window, Form1& form)
+    : QObject(window), m_table(table), m_window(window), m_form(form)
+{
+    const QString n = QString::number(number());
+    Controls& c = m_controls;
+    c.stok = addList(table.stok, QStringLiteral("stok") + n);
+    c.size = addBox(table.size, QStringLiteral("d") + n, CharFilter::Decimal);
+    if (shape() == Shape::Flat)
+        c.thickness = addBox(table.thickness, QStringLiteral("d5"), CharFilter::Decimal);
+    c.miktar = addBox(table.miktar, QStringLiteral("miktar") + n, CharFilter::Decimal);
+    c.birim = addList(table.birim, QStringLiteral("birim") + n);
+    c.fiyat = addBox(table.fiyat, QStringLiteral("fiyat") + n, CharFilter::Decimal);
+    c.testere = addList(table.testere, QStringLiteral("testere") + n);
+    c.adet = addBox(table.adet, QStringLiteral("adet") + n, CharFilter::WholeNumber);
+    c.adet->setText(QStringLiteral("1"));
+
+    c.image = new PictureButton(window);
+    c.image->setObjectName(QStringLiteral("Image") + n);
+    c.image->setPicture(QStringLiteral("hesapla.jpg"));
+    c.image->setGeometry(place(table.image));
+    connect(c.image, &QAbstractButton::clicked, this, &Panel::calculate);
+
+    for (std::size_t i = 0; i < c.sonuc.size(); ++i) {
+        QLineEdit* box = new QLineEdit(window);
+        box->setObjectName(QStringLiteral("sonuc%1_%2").arg(n).arg(i + 1));
+        box->setGeometry(place(table.sonuc[i]));
+        box->setFrame(false);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setFont(Form1::boxFont());
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::ClickFocus); // takes the caret on a click, not on Tab
+        c.sonuc[i] = box;
+    }
+
+    connect(c.birim, &QComboBox::currentIndexChanged, this, &Panel::applyUnitRule);
+}
+
+QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter filter)
+{
+    QLineEdit* box = new QLineEdit(m_window);
+    box->setObjectName(name);
+    box->setGeometry(place(r));
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFont(Form1::boxFont());
+    // Only typed keys reach the filter: no input method composes text into these boxes.
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    box->installEventFilter(this);
+    m_filters.insert(box, filter);
+    return box;
+}
+
+QComboBox* Panel::addList(const layout::Rect& r, const QString& name)
+{
+    QComboBox* list = new QComboBox(m_window);
+    list->setObjectName(name);
+    list->setGeometry(place(r));
+    list->setEditable(false);
+    list->setFont(Form1::listFont());
+    list->setStyle(m_form.listStyle());
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->installEventFilter(this);
+    return list;
+}
+
+QList<QWidget*> Panel::inputs() const
+{
+    const Controls& c = m_controls;
+    QList<QWidget*> order{c.stok, c.size};
+    if (c.thickness)
+        order.append(c.thickness);
+    order.append({c.miktar, c.birim, c.fiyat, c.testere, c.adet});
+    return order;
+}
+
+bool Panel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    m_form.tuskontrol(keyCode(*key), number());
+    const auto filter = m_filters.constFind(watched);
+    return filter != m_filters.constEnd() && dropsKey(*filter, *key);
+}
+
+void Panel::applyUnitRule()
+{
+    const Controls& c = m_controls;
+    if (c.birim->currentIndex() == kUnitBoy) {
+        c.adet->setEnabled(false);
+        c.adet->setText(QStringLiteral("1"));
+        c.testere->setEnabled(false);
+    } else {
+        c.adet->setEnabled(true);
+        c.testere->setEnabled(true);
+    }
+}
+
+QWidget* Panel::input(Field field) const
+{
+    const Controls& c = m_controls;
+    switch (field) {
+    case Field::Size:
+    case Field::Width: return c.size;
+    case Field::Thickness: return c.thickness;
+    case Field::Length: return c.miktar;
+    case Field::Count: return c.adet;
+    case Field::Price: return c.fiyat;
+    case Field::None: break;
+    }
+    return nullptr;
+}
+
+void Panel::calculate()
+{
+    const Controls& c = m_controls;
+    // The texts live here while hesapla looks at them.
+    const std::string size = c.size->text().toStdString();
+    const std::string thickness = c.thickness ? c.thickness->text().toStdString() : std::string();
+    const std::string length = c.miktar->text().toStdString();
+    const std::string price = c.fiyat->text().toStdString();
+    const std::string count = c.adet->text().toStdString();
+
+    PanelInputs in;
+    in.material = static_cast<MaterialIndex>(c.stok->currentIndex());
+    in.unit = static_cast<UnitIndex>(c.birim->currentIndex());
+    in.blade = static_cast<BladeIndex>(c.testere->currentIndex());
+    (shape() == Shape::Flat ? in.width : in.size) = size;
+    in.thickness = thickness;
+    in.length = length;
+    in.price = price;
+    in.count = count;
+
+    const Outcome outcome = hesapla(shape(), in);
+    if (const auto& results = outcome.results) {
+        c.sonuc[0]->setText(fromCore(results->weight));
+        c.sonuc[1]->setText(fromCore(results->waste));
+        c.sonuc[2]->setText(fromCore(results->total));
+        if (results->cost)
+            c.sonuc[3]->setText(fromCore(*results->cost));
+    }
+    if (const auto& warning = outcome.warning) {
+        QMessageBox box(QMessageBox::Warning, fromCore(kWarningTitle), fromCore(warning->text),
+                        QMessageBox::Ok, m_window);
+        box.exec();
+        if (QWidget* target = input(warning->field))
+            target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace agirlik

@@ -1,0 +1,72 @@
+#pragma once
+// One panel of the window: its controls, its calculation and its unit rule. The four panels
+// are this class made from the four rows of layout::kPanels.
+
+#include "hesapla.h"
+#include "key_filter.h"
+#include "layout.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace agirlik {
+
+class Form1;
+class PictureButton;
+
+class Panel : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        QComboBox* stok = nullptr;
+        QLineEdit* size = nullptr;      // d1 to d3; d4, the width, on the flat panel
+        QLineEdit* thickness = nullptr; // d5; the flat panel only
+        QLineEdit* miktar = nullptr;
+        QComboBox* birim = nullptr;
+        QLineEdit* fiyat = nullptr;
+        QComboBox* testere = nullptr;
+        QLineEdit* adet = nullptr;
+        PictureButton* image = nullptr;
+        std::array<QLineEdit*, 4> sonuc{}; // weight, waste, total, cost
+    };
+
+    // Creates the panel's controls on the window; keys in its inputs go to form's dispatcher.
+    Panel(const layout::PanelTable& table, QWidget* window, Form1& form);
+
+    Shape shape() const { return m_table.shape; }
+    int number() const { return panelNumber(m_table.shape); }
+    const Controls& controls() const { return m_controls; }
+
+    // The inputs in tab order.
+    QList<QWidget*> inputs() const;
+
+    // Reads the panel into a PanelInputs, runs hesapla and shows the outcome: the results in
+    // the result boxes, or the warning box and then the focus on the input it names.
+    void calculate();
+
+    // BOY (whole bars) fixes the count at 1 and takes the count box and blade list out of play.
+    void applyUnitRule();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* addBox(const layout::Rect& place, const QString& name, CharFilter filter);
+    QComboBox* addList(const layout::Rect& place, const QString& name);
+    QWidget* input(Field field) const;
+
+    const layout::PanelTable& m_table;
+    QWidget* m_window;
+    Form1& m_form;
+    Controls m_controls;
+    QHash<const QObject*, CharFilter> m_filters;
+};
+
+} // namespace agirlik
