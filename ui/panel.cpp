@@ -167,6 +167,8 @@ void Panel::calculate()
         QMessageBox box(QMessageBox::Warning, fromCore(kWarningTitle), fromCore(warning->text),
                         QMessageBox::Ok, m_window);
         box.exec();
+        // Back to the window (the box had it), then to the input the warning is about.
+        m_window->activateWindow();
         if (QWidget* target = input(warning->field))
             target->setFocus(Qt::OtherFocusReason);
     }
