@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev                              # the window
   fonts-dejavu-core fonts-liberation2       # the painted labels and the text boxes
   xvfb xauth imagemagick x11-utils          # a virtual screen where there is none, screenshots
+  clang libclang-rt-14-dev                  # fuzzing the core with libFuzzer
+  xdotool dbus-daemon at-spi2-core python3-pyatspi  # the end-to-end test on a real X server
 )
 
 as_root() {

@@ -20,9 +20,10 @@ struct ShownBox {
 
 class WarningWatcher : public QObject {
 public:
-    WarningWatcher()
+    // The timer only fires while an event loop runs, as the modal box's own does.
+    explicit WarningWatcher(int intervalMs = 5)
     {
-        m_timer.setInterval(5);
+        m_timer.setInterval(intervalMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { closeBox(); });
         m_timer.start();
     }

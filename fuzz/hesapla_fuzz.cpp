@@ -1,0 +1,69 @@
+// Fuzzes the panel calculation over arbitrary texts and list positions.
+
+#include "fuzz_checks.h"
+#include "hesapla.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+
+using namespace agirlik;
+using agirlik::fuzz::check;
+
+namespace {
+
+bool isMissingText(std::string_view text)
+{
+    return text.size() > 7 && text.substr(0, 7) == "Lütfen" && text.find("geçerli") == std::string_view::npos;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider fuzz(data, size);
+    const auto shape = static_cast<Shape>(fuzz.ConsumeIntegralInRange<int>(1, 4));
+    PanelInputs in;
+    // Mostly the positions the lists produce, sometimes any.
+    const bool wild = fuzz.ConsumeIntegralInRange<int>(0, 7) == 0;
+    in.material = wild ? fuzz.ConsumeIntegral<std::int16_t>() : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 24);
+    in.unit = wild ? fuzz.ConsumeIntegral<std::int16_t>() : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 3);
+    in.blade = wild ? fuzz.ConsumeIntegral<std::int16_t>() : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 6);
+    const std::string size_ = fuzz.ConsumeRandomLengthString(40);
+    const std::string thickness = fuzz.ConsumeRandomLengthString(40);
+    const std::string length = fuzz.ConsumeRandomLengthString(40);
+    const std::string count = fuzz.ConsumeRandomLengthString(40);
+    const std::string price = fuzz.ConsumeRemainingBytesAsString();
+    (shape == Shape::Flat ? in.width : in.size) = size_;
+    in.thickness = thickness;
+    in.length = length;
+    in.count = count;
+    in.price = price;
+
+    const Outcome out = hesapla(shape, in);
+    check(out.results.has_value() || out.warning.has_value(), "neither results nor a warning");
+    if (out.warning) {
+        check(!out.warning->text.empty(), "a warning without text");
+        if (isMissingText(out.warning->text))
+            check(!out.results, "results beside a missing input");
+    }
+    if (out.results) {
+        const PanelResults& r = *out.results;
+        if (out.warning)
+            check(out.warning->field == Field::Price, "results beside a warning not about the price");
+        for (const std::string* text : {&r.weight, &r.waste, &r.total})
+            check(fuzz::isResultText(*text, 3), "malformed kilogram text", *text);
+        check(writeNumber(*readNumber(r.total), 3) == r.total, "total does not read back", r.total);
+        if (in.unit == kUnitBoy)
+            check(r.waste == "0,000", "waste of whole bars", r.waste);
+        if (r.cost)
+            check(fuzz::isResultText(*r.cost, 2), "malformed cost text", *r.cost);
+        check(r.cost.has_value() == (!price.empty() && !out.warning), "cost present without a usable price");
+    }
+    const Outcome again = hesapla(shape, in);
+    check(again.results.has_value() == out.results.has_value() &&
+              (!out.results || again.results->total == out.results->total),
+          "not the same outcome twice");
+    return 0;
+}

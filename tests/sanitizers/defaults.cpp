@@ -1,0 +1,17 @@
+// Sanitizer settings built into the programs of a sanitizer build, so that they hold however
+// the programs are started. A finding stops the program with an error.
+
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" AGIRLIK_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}

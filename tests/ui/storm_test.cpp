@@ -1,0 +1,479 @@
+// Tens of thousands of random but seeded events on the real window: typed characters of every
+// kind, F1 with modifiers, Tab, arrows, clicks on the pictures, the banner and the boxes, list
+// changes by keyboard and mouse, pastes from the clipboard, Ctrl with letters. After every
+// event the window must hold to its rules; on a failure the test prints the seed and the
+// shortest list of events that still fails.
+//
+// STORM_SEED=n and STORM_EVENTS=n in the environment replay one seed.
+
+#include "form1.h"
+#include "hesapla.h"
+#include "warning_watcher.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+#include <optional>
+#include <random>
+
+using namespace agirlik;
+
+namespace {
+
+enum class Kind { Type, Fill, Clear, Key, F1, ClickPicture, ClickLabel, ClickBox, ListByWheel, Paste, Control };
+
+struct Event {
+    Event(Kind k, int keyOrPanel = 0, int mods = 0, QString s = {}, int entry = 0)
+        : kind(k), key(keyOrPanel), modifiers(mods), text(std::move(s)), index(entry)
+    {
+    }
+    Kind kind;
+    int key;       // Qt::Key, or a panel number
+    int modifiers;
+    QString text;  // typed or pasted text, or a control's name
+    int index;     // list entry
+};
+
+const QStringList kInputs{
+    "stok1", "d1", "miktar1", "birim1", "fiyat1", "testere1", "adet1",
+    "stok2", "d2", "miktar2", "birim2", "fiyat2", "testere2", "adet2",
+    "stok3", "d3", "miktar3", "birim3", "fiyat3", "testere3", "adet3",
+    "stok4", "d4", "d5", "miktar4", "birim4", "fiyat4", "testere4", "adet4",
+};
+const QStringList kLists{"stok1", "birim1", "testere1", "stok2", "birim2", "testere2",
+                         "stok3", "birim3", "testere3", "stok4", "birim4", "testere4"};
+
+int panelOf(const QString& name)
+{
+    if (name == "d4" || name == "d5")
+        return 4;
+    return name.back().digitValue();
+}
+
+QString describe(const Event& e)
+{
+    switch (e.kind) {
+    case Kind::Type: return QStringLiteral("type \"%1\"").arg(e.text);
+    case Kind::Key: return QStringLiteral("key %1").arg(QKeySequence(e.key).toString());
+    case Kind::F1: return QStringLiteral("F1 with modifiers %1").arg(e.modifiers, 0, 16);
+    case Kind::ClickPicture: return QStringLiteral("click Image%1").arg(e.key);
+    case Kind::ClickLabel: return QStringLiteral("click Label1");
+    case Kind::ClickBox: return QStringLiteral("click %1").arg(e.text);
+    case Kind::Clear: return QStringLiteral("clear the box");
+    case Kind::Fill: return QStringLiteral("select all, type \"%1\"").arg(e.text);
+    case Kind::ListByWheel: return QStringLiteral("wheel to entry %1 of %2").arg(e.index).arg(e.text);
+    case Kind::Paste: return QStringLiteral("paste \"%1\"").arg(e.text);
+    case Kind::Control: return QStringLiteral("Ctrl+%1").arg(QChar(e.key));
+    }
+    return {};
+}
+
+class Generator {
+public:
+    explicit Generator(unsigned seed) : m_random(seed) {}
+
+    Event next()
+    {
+        const int roll = pick(100);
+        if (roll < 30)
+            return {Kind::Type, 0, 0, typedCharacter()};
+        if (roll < 42)
+            return {Kind::Fill, 0, 0, typedNumber()};
+        if (roll < 45)
+            return {Kind::Clear};
+        if (roll < 55) {
+            static const int keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right,
+                                       Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                                       Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return,
+                                       Qt::Key_Escape, Qt::Key_F2, Qt::Key_PageDown};
+            return {Kind::Key, keys[pick(std::size(keys))]};
+        }
+        if (roll < 63) {
+            static const int mods[] = {0, 0, 0, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+            return {Kind::F1, Qt::Key_F1, mods[pick(std::size(mods))]};
+        }
+        if (roll < 68)
+            return {Kind::ClickPicture, 1 + pick(4)};
+        if (roll < 69)
+            return {Kind::ClickLabel};
+        if (roll < 80) {
+            const bool result = pick(4) == 0;
+            const QString name = result ? QStringLiteral("sonuc%1_%2").arg(1 + pick(4)).arg(1 + pick(4))
+                                        : textBoxes()[pick(textBoxes().size())];
+            return {Kind::ClickBox, 0, 0, name};
+        }
+        if (roll < 88) {
+            const QString name = kLists[pick(kLists.size())];
+            return {Kind::ListByWheel, 0, 0, name,
+                    pick(name.startsWith("stok") ? 25 : name.startsWith("birim") ? 4 : 7)};
+        }
+        if (roll < 93)
+            return {Kind::Paste, 0, 0, pastedText()};
+        static const char letters[] = {'V', 'C', 'X', 'Z', 'A', 'Y'};
+        return {Kind::Control, letters[pick(std::size(letters))]};
+    }
+
+private:
+    static const QStringList& textBoxes()
+    {
+        static const QStringList boxes = [] {
+            QStringList list;
+            for (const QString& n : kInputs)
+                if (!kLists.contains(n))
+                    list << n;
+            return list;
+        }();
+        return boxes;
+    }
+    int pick(std::size_t n) { return static_cast<int>(m_random() % n); }
+
+    QString typedCharacter()
+    {
+        static const QString classes[] = {
+            "0123456789", "0123456789", ",", ".", "-+", "abcdefghijklmnopqrstuvwxyz",
+            "ışğüöçİŞĞÜÖÇ", " ", "e*/()%$",
+        };
+        const QString& set = classes[pick(std::size(classes))];
+        return set.mid(pick(set.size()), 1);
+    }
+
+    QString typedNumber()
+    {
+        static const QString numbers[] = {"1", "7", "10", "12,5", "250", "2,5", "1000", ",5",
+                                          "007", "0", "100", "3,75", "1,", "50", "12345,678"};
+        return numbers[pick(std::size(numbers))];
+    }
+
+    QString pastedText()
+    {
+        static const QString texts[] = {
+            "12,5", "1.234,568", "12.5", "  7 ", "", "abc", "1e308", "-3", ",", "1,2,3",
+            "999999999999999999999999", "0,0000001", "\t42\t", "1.000.000.000", "1" + QString(400, '0'),
+        };
+        return texts[pick(std::size(texts))];
+    }
+
+    std::mt19937 m_random;
+};
+
+struct Failure {
+    int step;
+    QString message;
+};
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    int opened = 0;
+    bool wrong = false;
+public Q_SLOTS:
+    void open(const QUrl& url)
+    {
+        ++opened;
+        wrong = wrong || url != Form1::makerSite();
+    }
+};
+
+// Plays events on a new window and checks the rules after each; the first broken rule.
+class Player {
+public:
+    Player()
+    {
+        QDesktopServices::setUrlHandler("https", &m_urls, "open");
+        QDesktopServices::setUrlHandler("http", &m_urls, "open");
+        m_form.show();
+        if (!QTest::qWaitForWindowActive(&m_form))
+            qFatal("the window did not become active");
+    }
+    ~Player()
+    {
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+    }
+
+    struct Counts {
+        int calculations = 0, warnings = 0, unitChanges = 0;
+    } counts;
+
+    std::optional<Failure> play(const QList<Event>& events)
+    {
+        for (int i = 0; i < events.size(); ++i) {
+            if (std::optional<QString> broken = step(events[i]))
+                return Failure{i, *broken};
+        }
+        return std::nullopt;
+    }
+
+private:
+    template <typename T = QWidget>
+    T* find(const QString& name) const { return m_form.findChild<T*>(name); }
+    QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
+    QComboBox* list(const QString& name) const { return find<QComboBox>(name); }
+    QString result(int panel, int line) const
+    {
+        return box(QStringLiteral("sonuc%1_%2").arg(panel).arg(line))->text();
+    }
+
+    // What hesapla gives for the panel as it stands: read here from the controls, not through
+    // the window's own code.
+    Outcome expected(int panel) const
+    {
+        const QString n = QString::number(panel);
+        const std::string size = box(panel == 4 ? "d4" : "d" + n)->text().toStdString();
+        const std::string thickness = panel == 4 ? box("d5")->text().toStdString() : std::string();
+        const std::string length = box("miktar" + n)->text().toStdString();
+        const std::string price = box("fiyat" + n)->text().toStdString();
+        const std::string count = box("adet" + n)->text().toStdString();
+        PanelInputs in;
+        in.material = static_cast<MaterialIndex>(list("stok" + n)->currentIndex());
+        in.unit = static_cast<UnitIndex>(list("birim" + n)->currentIndex());
+        in.blade = static_cast<BladeIndex>(list("testere" + n)->currentIndex());
+        (panel == 4 ? in.width : in.size) = size;
+        in.thickness = thickness;
+        in.length = length;
+        in.price = price;
+        in.count = count;
+        return hesapla(static_cast<Shape>(panel), in);
+    }
+
+    std::optional<QString> step(const Event& e)
+    {
+        std::array<QStringList, 5> before;
+        for (int p = 1; p <= 4; ++p)
+            for (int line = 1; line <= 4; ++line)
+                before[p] << result(p, line);
+
+        QWidget* focus = QApplication::focusWidget();
+        const QString focusName = focus ? focus->objectName() : QString();
+        int calculated = 0; // the panel this event calculates
+        if (e.kind == Kind::F1 && kInputs.contains(focusName))
+            calculated = panelOf(focusName);
+        if (e.kind == Kind::ClickPicture)
+            calculated = e.key;
+        const std::optional<Outcome> expect = calculated ? std::optional(expected(calculated)) : std::nullopt;
+        const int labelClicks = m_labelClicks;
+
+        apply(e, focus);
+        QCoreApplication::processEvents(); // as the event loop would before the next event
+
+        // A result box changes only through a calculation of its panel, and then holds what
+        // hesapla gives.
+        for (int p = 1; p <= 4; ++p) {
+            QStringList now;
+            for (int line = 1; line <= 4; ++line)
+                now << result(p, line);
+            QStringList want = before[p];
+            if (p == calculated && expect->results) {
+                want[0] = QString::fromStdString(expect->results->weight);
+                want[1] = QString::fromStdString(expect->results->waste);
+                want[2] = QString::fromStdString(expect->results->total);
+                if (expect->results->cost)
+                    want[3] = QString::fromStdString(*expect->results->cost);
+            }
+            if (now != want)
+                return QStringLiteral("panel %1 shows %2, expected %3")
+                    .arg(p).arg(now.join(" | "), want.join(" | "));
+        }
+        const int warnings = expect && expect->warning ? 1 : 0;
+        counts.calculations += calculated ? 1 : 0;
+        counts.warnings += warnings;
+        if (m_watcher.boxes.size() != m_warnings + warnings)
+            return QStringLiteral("%1 warning boxes, expected %2")
+                .arg(m_watcher.boxes.size() - m_warnings).arg(warnings);
+        m_warnings = static_cast<int>(m_watcher.boxes.size());
+
+        // BOY: count "1" and disabled, blade list disabled, exactly while it is chosen.
+        for (int p = 1; p <= 4; ++p) {
+            const QString n = QString::number(p);
+            const bool boy = list("birim" + n)->currentIndex() == 3;
+            counts.unitChanges += boy != m_boy[p] ? 1 : 0;
+            m_boy[p] = boy;
+            QLineEdit* count = box("adet" + n);
+            const bool countOk = boy ? !count->isEnabled() && count->text() == "1" : count->isEnabled();
+            if (!countOk || list("testere" + n)->isEnabled() == boy)
+                return QStringLiteral("panel %1 breaks the unit rule").arg(p);
+        }
+
+        // Typed text holds only the characters its box allows (pasted text may hold others).
+        for (const QString& name : kInputs) {
+            QLineEdit* b = box(name);
+            if (!b || m_pastedInto.contains(name))
+                continue;
+            const QString allowed = name.startsWith("adet") ? "0123456789" : "0123456789,";
+            for (QChar c : b->text())
+                if (!allowed.contains(c))
+                    return QStringLiteral("%1 holds \"%2\"").arg(name, b->text());
+        }
+
+        // Tab never lands on a result box, a picture or the banner.
+        if (e.kind == Kind::Key && (e.key == Qt::Key_Tab || e.key == Qt::Key_Backtab)) {
+            QWidget* now = QApplication::focusWidget();
+            if (focus && kInputs.contains(focusName) && (!now || !kInputs.contains(now->objectName())))
+                return QStringLiteral("Tab from %1 went to %2").arg(focusName, now ? now->objectName() : "nothing");
+        }
+
+        if (m_urls.wrong || m_urls.opened != labelClicks + (e.kind == Kind::ClickLabel ? 1 : 0))
+            return QStringLiteral("a web address opened other than by one click on the banner");
+        m_labelClicks = m_urls.opened;
+        if (QApplication::activeModalWidget())
+            return QStringLiteral("a modal window stayed open");
+        return std::nullopt;
+    }
+
+    void apply(const Event& e, QWidget* focus)
+    {
+        QWidget* target = focus ? focus : &m_form;
+        switch (e.kind) {
+        case Kind::Fill:
+            QTest::keyClick(target, Qt::Key_End);
+            QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
+            [[fallthrough]];
+        case Kind::Type:
+            for (QChar c : e.text) {
+                const auto key = c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
+                QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
+            }
+            break;
+        case Kind::Clear:
+            QTest::keyClick(target, Qt::Key_End);
+            QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
+            QTest::keyClick(target, Qt::Key_Backspace);
+            break;
+        case Kind::Key: QTest::keyClick(target, static_cast<Qt::Key>(e.key)); break;
+        case Kind::F1:
+            QTest::keyClick(target, Qt::Key_F1, Qt::KeyboardModifiers(e.modifiers));
+            break;
+        case Kind::ClickPicture:
+            QTest::mouseClick(find(QStringLiteral("Image%1").arg(e.key)), Qt::LeftButton);
+            break;
+        case Kind::ClickLabel: QTest::mouseClick(find("Label1"), Qt::LeftButton); break;
+        case Kind::ClickBox: {
+            QWidget* w = find(e.text);
+            if (w->isEnabled())
+                QTest::mouseClick(w, Qt::LeftButton);
+            break;
+        }
+        case Kind::ListByWheel: {
+            // One notch of the wheel over the list moves its choice by one entry.
+            QComboBox* l = list(e.text);
+            for (int guard = 0; l->isEnabled() && l->currentIndex() != e.index && guard < 30; ++guard) {
+                const int notch = l->currentIndex() < e.index ? -120 : 120;
+                const QPointF centre = QRectF(l->rect()).center();
+                QWheelEvent wheel(centre, l->mapToGlobal(centre), QPoint(), QPoint(0, notch),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(l, &wheel);
+            }
+            break;
+        }
+        case Kind::Paste:
+            QGuiApplication::clipboard()->setText(e.text);
+            if (auto* b = qobject_cast<QLineEdit*>(target); b && !b->isReadOnly())
+                m_pastedInto.insert(b->objectName());
+            QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Kind::Control:
+            QTest::keyClick(target, static_cast<Qt::Key>(e.key), Qt::ControlModifier);
+            break;
+        }
+    }
+
+    UrlCatcher m_urls;
+    WarningWatcher m_watcher{0};
+    Form1 m_form;
+    int m_warnings = 0;
+    int m_labelClicks = 0;
+    QSet<QString> m_pastedInto;
+    std::array<bool, 5> m_boy{};
+};
+
+} // namespace
+
+class StormTest : public QObject {
+    Q_OBJECT
+
+    static std::optional<Failure> replay(const QList<Event>& events, Player::Counts* counts = nullptr)
+    {
+        Player player;
+        std::optional<Failure> failure = player.play(events);
+        if (counts)
+            *counts = player.counts;
+        return failure;
+    }
+
+    // Removes what the failure does not need: halves, then quarters ... of the event list.
+    static QList<Event> shrink(QList<Event> events)
+    {
+        for (qsizetype chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
+            for (qsizetype start = 0; start < events.size();) {
+                QList<Event> fewer = events;
+                fewer.remove(start, std::min(chunk, events.size() - start));
+                if (replay(fewer))
+                    events = fewer;
+                else
+                    start += chunk;
+            }
+        }
+        return events;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The headless platform warns at every popup that it cannot grab the keyboard or raise
+        // a window; thousands of those lines would hide the report.
+        static QtMessageHandler testLog = nullptr;
+        testLog = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (!message.startsWith(QStringLiteral("This plugin does not support")))
+                    testLog(type, context, message);
+            });
+    }
+
+    void random_events_keep_every_rule_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("count");
+        const QByteArray seed = qgetenv("STORM_SEED");
+        const int count = qEnvironmentVariableIsSet("STORM_EVENTS") ? qEnvironmentVariableIntValue("STORM_EVENTS") : 10000;
+        if (!seed.isEmpty()) {
+            QTest::newRow("seed from STORM_SEED") << seed.toUInt() << count;
+            return;
+        }
+        for (unsigned s : {20261213u, 7u, 424242u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s << count;
+    }
+    void random_events_keep_every_rule()
+    {
+        QFETCH(unsigned, seed);
+        QFETCH(int, count);
+        Generator generator(seed);
+        QList<Event> events;
+        for (int i = 0; i < count; ++i)
+            events.append(generator.next());
+
+        Player::Counts counts;
+        const std::optional<Failure> failure = replay(events, &counts);
+        qInfo("%d events: %d calculations, %d warning boxes, %d changes to or from BOY", count,
+              counts.calculations, counts.warnings, counts.unitChanges);
+        if (!failure)
+            return;
+        QList<Event> shortest = shrink(events.mid(0, failure->step + 1));
+        const std::optional<Failure> last = replay(shortest);
+        QString report = QStringLiteral("seed %1, event %2: %3\nshortest failing list (%4 events):\n")
+                             .arg(seed).arg(failure->step).arg(failure->message).arg(shortest.size());
+        for (const Event& e : shortest)
+            report += "  " + describe(e) + "\n";
+        if (last)
+            report += "which fails with: " + last->message;
+        QFAIL(qPrintable(report));
+    }
+};
+
+QTEST_MAIN(StormTest)
+#include "storm_test.moc"
