@@ -155,22 +155,22 @@ QImage drawBackground(int scale)
 
         const qreal first = kFirstHeadTop + offset;
         const qreal second = kSecondHeadTop + offset;
-        letter(p, headFont, QStringLiteral("Stok Kodu"), first, panel.stok.centreX());
+        letter(p, headFont, text(kHeadMaterial), first, panel.stok.centreX());
         letter(p, headFont, text(panel.sizeHead), first, panel.size.centreX());
-        letter(p, headFont, QStringLiteral("Miktar"), first, panel.miktar.centreX());
-        letter(p, headFont, QStringLiteral("Birim"), first, panel.birim.centreX());
-        letter(p, headFont, QStringLiteral("Fiyatı"), first, panel.fiyat.centreX());
-        letter(p, headFont, QStringLiteral("Testere Ebadı"), second, panel.testere.centreX());
+        letter(p, headFont, text(kHeadLength), first, panel.miktar.centreX());
+        letter(p, headFont, text(kHeadUnit), first, panel.birim.centreX());
+        letter(p, headFont, text(kHeadPrice), first, panel.fiyat.centreX());
+        letter(p, headFont, text(kHeadBlade), second, panel.testere.centreX());
         if (!panel.thicknessHead.empty())
             letter(p, headFont, text(panel.thicknessHead), second, panel.thickness.centreX());
-        letter(p, headFont, QStringLiteral("Adet"), second, panel.adet.centreX());
+        letter(p, headFont, text(kHeadCount), second, panel.adet.centreX());
 
         for (std::size_t line = 0; line < kResultWords.size(); ++line) {
             const qreal wordTop = kResultWordTop[line] + offset;
             letter(p, headFont, text(kResultWords[line]), wordTop, kResultWordX, false);
             letter(p, headFont, QStringLiteral(":"), wordTop, kResultColonX, false);
             if (line < 3)
-                letter(p, headFont, QStringLiteral("Kg"), wordTop + 5, kKgX, false);
+                letter(p, headFont, text(kKilograms), wordTop + 5, kKgX, false);
         }
     }
 

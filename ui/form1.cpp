@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "catalogues.h"
 #include "key_filter.h"
 #include "layout.h"
@@ -55,9 +56,11 @@ Form1::Form1(QWidget* parent)
         m_panels[i] = new Panel(layout::kPanels[i], this, *this);
 
     m_label1 = new PictureButton(this);
+    speakAsLink(m_label1); // before anything asks for its accessible interface
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(layout::kLabel1.x, layout::kLabel1.y, layout::kLabel1.w, layout::kLabel1.h);
     m_label1->setCursor(Qt::PointingHandCursor);
+    m_label1->setAccessibleName(fromCore(layout::kMakerName) + QStringLiteral(" web sitesi"));
     connect(m_label1, &QAbstractButton::clicked, this, [] { QDesktopServices::openUrl(makerSite()); });
 
     setTabOrder();

@@ -66,6 +66,15 @@ inline constexpr Rect kNamePlate{337, 604, 311, 45};        // x 337 to 647, bot
 inline constexpr int kDividerX = 181;                       // 2 px: 181 and 182
 inline constexpr int kShapeCentreX = 95;
 
+// The painted column heads shared by every panel (the size heads are in kPanels).
+inline constexpr std::string_view kHeadMaterial = "Stok Kodu";
+inline constexpr std::string_view kHeadLength = "Miktar";
+inline constexpr std::string_view kHeadUnit = "Birim";
+inline constexpr std::string_view kHeadPrice = "Fiyatı";
+inline constexpr std::string_view kHeadBlade = "Testere Ebadı";
+inline constexpr std::string_view kHeadCount = "Adet";
+inline constexpr std::string_view kKilograms = "Kg";
+
 // Row 1 positions of the painted words; later rows add kRowStep.
 inline constexpr int kFirstHeadTop = 30;  // cap tops of the heads over the first line
 inline constexpr int kSecondHeadTop = 96; // over the second line

@@ -1,5 +1,6 @@
 #include "panel.h"
 
+#include "accessibility.h"
 #include "form1.h"
 #include "picture_button.h"
 
@@ -20,6 +21,16 @@ QString fromCore(std::string_view text)
 
 QRect place(const layout::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
+// What a screen reader says for a control: its panel's title and the words painted at it,
+// "Yuvarlak, Stok Kodu", "Kare, Toplam (Kg)".
+QString spoken(std::string_view title, std::string_view head, bool kilograms = false)
+{
+    QString name = fromCore(title) + QStringLiteral(", ") + fromCore(head);
+    if (kilograms)
+        name += QStringLiteral(" (") + fromCore(layout::kKilograms) + QStringLiteral(")");
+    return name;
+}
+
 } // namespace
 
 Panel::Panel(const layout::PanelTable& table, QWidget* window, Form1& form)
@@ -27,20 +38,27 @@ Panel::Panel(const layout::PanelTable& table, QWidget* window, Form1& form)
 {
     const QString n = QString::number(number());
     Controls& c = m_controls;
-    c.stok = addList(table.stok, QStringLiteral("stok") + n);
-    c.size = addBox(table.size, QStringLiteral("d") + n, CharFilter::Decimal);
+    const std::string_view title = table.title;
+    c.stok = addList(table.stok, QStringLiteral("stok") + n, spoken(title, layout::kHeadMaterial));
+    c.size = addBox(table.size, QStringLiteral("d") + n, CharFilter::Decimal,
+                    spoken(title, table.sizeHead));
     if (shape() == Shape::Flat)
-        c.thickness = addBox(table.thickness, QStringLiteral("d5"), CharFilter::Decimal);
-    c.miktar = addBox(table.miktar, QStringLiteral("miktar") + n, CharFilter::Decimal);
-    c.birim = addList(table.birim, QStringLiteral("birim") + n);
-    c.fiyat = addBox(table.fiyat, QStringLiteral("fiyat") + n, CharFilter::Decimal);
-    c.testere = addList(table.testere, QStringLiteral("testere") + n);
-    c.adet = addBox(table.adet, QStringLiteral("adet") + n, CharFilter::WholeNumber);
+        c.thickness = addBox(table.thickness, QStringLiteral("d5"), CharFilter::Decimal,
+                             spoken(title, table.thicknessHead));
+    c.miktar = addBox(table.miktar, QStringLiteral("miktar") + n, CharFilter::Decimal,
+                      spoken(title, layout::kHeadLength));
+    c.birim = addList(table.birim, QStringLiteral("birim") + n, spoken(title, layout::kHeadUnit));
+    c.fiyat = addBox(table.fiyat, QStringLiteral("fiyat") + n, CharFilter::Decimal,
+                     spoken(title, layout::kHeadPrice));
+    c.testere = addList(table.testere, QStringLiteral("testere") + n, spoken(title, layout::kHeadBlade));
+    c.adet = addBox(table.adet, QStringLiteral("adet") + n, CharFilter::WholeNumber,
+                    spoken(title, layout::kHeadCount));
     c.adet->setText(QStringLiteral("1"));
 
     c.image = new PictureButton(window);
     c.image->setObjectName(QStringLiteral("Image") + n);
     c.image->setPicture(QStringLiteral("hesapla.jpg"));
+    c.image->setAccessibleName(QStringLiteral("Hesapla, ") + fromCore(title));
     c.image->setGeometry(place(table.image));
     connect(c.image, &QAbstractButton::clicked, this, &Panel::calculate);
 
@@ -53,16 +71,19 @@ Panel::Panel(const layout::PanelTable& table, QWidget* window, Form1& form)
         box->setFont(Form1::boxFont());
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::ClickFocus); // takes the caret on a click, not on Tab
+        box->setAccessibleName(spoken(title, layout::kResultWords[i], i < 3));
         c.sonuc[i] = box;
     }
 
     connect(c.birim, &QComboBox::currentIndexChanged, this, &Panel::applyUnitRule);
 }
 
-QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter filter)
+QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter filter,
+                         const QString& spokenName)
 {
     QLineEdit* box = new QLineEdit(m_window);
     box->setObjectName(name);
+    box->setAccessibleName(spokenName);
     box->setGeometry(place(r));
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -74,10 +95,12 @@ QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter 
     return box;
 }
 
-QComboBox* Panel::addList(const layout::Rect& r, const QString& name)
+QComboBox* Panel::addList(const layout::Rect& r, const QString& name, const QString& spokenName)
 {
     QComboBox* list = new QComboBox(m_window);
+    speakAsList(list); // before anything asks for its accessible interface
     list->setObjectName(name);
+    list->setAccessibleName(spokenName);
     list->setGeometry(place(r));
     list->setEditable(false);
     list->setFont(Form1::listFont());

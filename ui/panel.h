@@ -58,8 +58,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* addBox(const layout::Rect& place, const QString& name, CharFilter filter);
-    QComboBox* addList(const layout::Rect& place, const QString& name);
+    QLineEdit* addBox(const layout::Rect& place, const QString& name, CharFilter filter,
+                      const QString& spokenName);
+    QComboBox* addList(const layout::Rect& place, const QString& name, const QString& spokenName);
     QWidget* input(Field field) const;
 
     const layout::PanelTable& m_table;
