@@ -1,5 +1,6 @@
 // Ağırlık hesaplama programı: creates the application and its one window.
 
+#include "application.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    agirlik::prepareApplication(app);
     agirlik::Form1 window;
     window.show();
     return app.exec();

@@ -1,0 +1,180 @@
+// What the window offers beyond its rules: screen-reader names and actions, Qt's own texts in
+// Turkish, the named font.
+
+#include "application.h"
+#include "form1.h"
+#include "warning_watcher.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using agirlik::Form1;
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class SystemTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> m_form;
+
+    QAccessibleInterface* accessible(const QString& name) const
+    {
+        return QAccessible::queryAccessibleInterface(m_form->findChild<QWidget*>(name));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(agirlik::loadQtTurkishTexts(*qApp));
+    }
+    void init()
+    {
+        m_form = std::make_unique<Form1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void every_control_has_its_own_spoken_name_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<int>("role");
+        QTest::newRow("stok1") << "stok1" << "Yuvarlak, Stok Kodu" << int(QAccessible::ComboBox);
+        QTest::newRow("d1") << "d1" << "Yuvarlak, Yuvarlak mm" << int(QAccessible::EditableText);
+        QTest::newRow("d5") << "d5" << "Lama , Sac, Kalınlık mm" << int(QAccessible::EditableText);
+        QTest::newRow("birim2") << "birim2" << "Kare, Birim" << int(QAccessible::ComboBox);
+        QTest::newRow("sonuc2_3") << "sonuc2_3" << "Kare, Toplam (Kg)" << int(QAccessible::EditableText);
+        QTest::newRow("sonuc3_4") << "sonuc3_4" << "Altıgen, Tutarı" << int(QAccessible::EditableText);
+        QTest::newRow("Image1") << "Image1" << "Hesapla, Yuvarlak" << int(QAccessible::Button);
+        QTest::newRow("Label1") << "Label1" << "VELMORA web sitesi" << int(QAccessible::Link);
+    }
+    void every_control_has_its_own_spoken_name()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, spoken);
+        QFETCH(int, role);
+        QAccessibleInterface* a = accessible(control);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), spoken);
+        QCOMPARE(int(a->role()), role);
+    }
+
+    void no_two_controls_sound_alike()
+    {
+        QStringList names;
+        for (QWidget* w : m_form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            const QString name = a->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(w->objectName() + " has no spoken name"));
+            QVERIFY2(!names.contains(name), qPrintable(name + " twice"));
+            names << name;
+        }
+        QCOMPARE(names.size(), 50);
+        // A list still tells its chosen entry.
+        QCOMPARE(accessible("testere4")->text(QAccessible::Value), QStringLiteral("27 x 0.9 mm"));
+    }
+
+    void pressing_a_picture_calculates_its_panel_without_taking_the_focus()
+    {
+        m_form->findChild<QLineEdit*>("d2")->setText("100");
+        m_form->findChild<QLineEdit*>("miktar2")->setText("250");
+        m_form->findChild<QComboBox*>("birim2")->setCurrentIndex(2);
+        m_form->findChild<QLineEdit*>("adet2")->setText("2");
+        QAccessibleActionInterface* action = accessible("Image2")->actionInterface();
+        QVERIFY(action);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        action->doAction(QAccessibleActionInterface::pressAction());
+        // The button presses as if clicked, a moment later.
+        QTRY_COMPARE(m_form->findChild<QLineEdit*>("sonuc2_3")->text(), QStringLiteral("39.250,243"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("stok1"));
+        QVERIFY(!accessible("Image2")->state().focusable);
+    }
+
+    void the_banner_link_opens_the_site_when_pressed()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        accessible("Label1")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(catcher.opened, QList<QUrl>{Form1::makerSite()});
+    }
+
+    void the_warning_is_read_out_and_answered_in_turkish()
+    {
+        struct Heard {
+            int role = 0;
+            QString text, button;
+        } heard;
+        QTimer probe;
+        probe.setInterval(5);
+        connect(&probe, &QTimer::timeout, [&heard] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+            heard.role = a->role();
+            for (int i = 0; i < a->childCount(); ++i)
+                heard.text += a->child(i)->text(QAccessible::Name) + "|";
+            heard.button = box->button(QMessageBox::Ok)->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        probe.start();
+        QTest::mouseClick(m_form->findChild<QWidget*>("Image3"), Qt::LeftButton);
+        QCOMPARE(heard.role, int(QAccessible::AlertMessage));
+        QVERIFY2(heard.text.contains("Lütfen altıgen değerini giriniz!"), qPrintable(heard.text));
+        QCOMPARE(heard.button, QStringLiteral("Tamam"));
+    }
+
+    void text_box_menus_are_turkish_and_numbers_stay_as_they_were()
+    {
+        QLineEdit* box = m_form->findChild<QLineEdit*>("miktar1");
+        std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << a->text().remove('&').section('\t', 0, 0);
+        QVERIFY2(texts.contains("Geri al", Qt::CaseInsensitive), qPrintable(texts.join(", ")));
+        QVERIFY2(texts.contains("Kopyala"), qPrintable(texts.join(", ")));
+        QVERIFY2(texts.contains("Yapıştır"), qPrintable(texts.join(", ")));
+
+        m_form->findChild<QLineEdit*>("d1")->setText("10");
+        box->setText("1000");
+        m_form->findChild<QLineEdit*>("fiyat1")->setText("1000");
+        QTest::keyClick(box, Qt::Key_F1);
+        QCOMPARE(m_form->findChild<QLineEdit*>("sonuc1_4")->text(), QStringLiteral("617,00"));
+    }
+
+    void without_translation_files_the_program_still_starts()
+    {
+        QTemporaryDir empty;
+        QVERIFY(!agirlik::loadQtTurkishTexts(*qApp, empty.path()));
+        Form1 another;
+        another.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&another));
+    }
+
+    void the_boxes_use_the_named_font()
+    {
+        const QFontInfo used(m_form->findChild<QLineEdit*>("d1")->font());
+        QCOMPARE(used.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(used.pixelSize(), 13);
+    }
+};
+
+QTEST_MAIN(SystemTest)
+#include "system_test.moc"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+namespace agirlik {
+
+// Settings of the application before its window is made: its names, and Qt's own Turkish
+// texts (the warning box's "Tamam", the text boxes' "Geri al", "Kopyala", "Yapıştır" ...).
+void prepareApplication(QApplication& app);
+
+// Loads Qt's own Turkish texts from a folder of Qt's translations (the system's by default).
+// Without them the program keeps Qt's English texts and works as before. Number texts never
+// depend on them: the core writes those under its own fixed Turkish settings.
+bool loadQtTurkishTexts(QApplication& app, const QString& folder = QString());
+
+} // namespace agirlik
