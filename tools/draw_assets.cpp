@@ -2,6 +2,7 @@
 //   background.jpg, background@2x.jpg   the painted window: tiles, heads, shapes, name plate
 //   hesapla.jpg, hesapla@2x.jpg         the "Hesapla" button face
 //   window.ico, program.ico             the window's and the program file's icons
+//   icons/program-N.png                 the program icon for desktops, N = 16 to 256 px
 // The output is committed; the build never runs this. Run after changing a drawing:
 //   build/tools/draw_assets assets
 
@@ -345,5 +346,8 @@ int main(int argc, char** argv)
                     save(drawButton(2), out.filePath("hesapla@2x.jpg")) &&
                     write(iconFile(windowIcons), out.filePath("window.ico")) &&
                     write(iconFile(programIcons), out.filePath("program.ico"));
-    return ok ? 0 : 1;
+    bool pngs = out.mkpath(QStringLiteral("icons"));
+    for (const QImage& icon : programIcons)
+        pngs = pngs && save(icon, out.filePath(QStringLiteral("icons/program-%1.png").arg(icon.width())));
+    return ok && pngs ? 0 : 1;
 }

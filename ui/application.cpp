@@ -21,7 +21,7 @@ bool loadQtTurkishTexts(QApplication& app, const QString& folder)
 void prepareApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("agirlik-hesaplama"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("agirlik-hesaplama"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.AgirlikHesaplama"));
     loadQtTurkishTexts(app);
 }
 
