@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    agirlik::startLoadingFonts();
     QApplication app(argc, argv);
     agirlik::prepareApplication(app);
     agirlik::Form1 window;

@@ -4,6 +4,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#if AGIRLIK_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+#include <thread>
+
 namespace agirlik {
 
 bool loadQtTurkishTexts(QApplication& app, const QString& folder)
@@ -16,6 +22,15 @@ bool loadQtTurkishTexts(QApplication& app, const QString& folder)
     }
     QApplication::installTranslator(translator);
     return true;
+}
+
+void startLoadingFonts()
+{
+#if AGIRLIK_FONTCONFIG
+    // Qt asks fontconfig for the same configuration later and gets it ready-made; fontconfig
+    // makes its first load safe to race.
+    std::thread([] { FcInit(); }).detach();
+#endif
 }
 
 void prepareApplication(QApplication& app)

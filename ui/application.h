@@ -6,6 +6,11 @@ class QApplication;
 
 namespace agirlik {
 
+// Starts reading the system's font configuration on another thread, to run alongside the
+// making of the application; call it first thing. The window's text needs it, and it takes
+// about as long as the rest of the start-up before the first text.
+void startLoadingFonts();
+
 // Settings of the application before its window is made: its names, and Qt's own Turkish
 // texts (the warning box's "Tamam", the text boxes' "Geri al", "Kopyala", "Yapıştır" ...).
 void prepareApplication(QApplication& app);

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
@@ -44,6 +45,9 @@ Form1::Form1(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     initPictures();
+    // The background takes as long to decode as the controls take to make: both at once.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        preloadPicture(QStringLiteral("background.jpg"), screen->devicePixelRatio());
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ağırlık hesaplama programı"));
     setWindowIcon(QIcon(QStringLiteral(":/window.ico")));
