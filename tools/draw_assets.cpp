@@ -6,6 +6,7 @@
 // The output is committed; the build never runs this. Run after changing a drawing:
 //   build/tools/draw_assets assets
 
+#include "core_text.h"
 #include "layout.h"
 
 #include <QDir>
@@ -44,7 +45,7 @@ QFont letteringFont(int pixelSize)
     return font;
 }
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString text(std::string_view s) { return fromCore(s); }
 
 // A tile: outline rect in pixels (both ends included), corners rounded where asked.
 enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8 };
@@ -211,14 +212,24 @@ QImage drawButton(int scale)
     return image;
 }
 
+// A transparent square of `size` pixels, and a painter on it that draws in `design` units.
+struct IconCanvas {
+    IconCanvas(int size, qreal design) : image(size, size, QImage::Format_ARGB32)
+    {
+        image.fill(Qt::transparent);
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / design, size / design);
+    }
+    QImage image;
+    QPainter painter;
+};
+
 // A magnifying glass and a grey box on a pale blue diamond.
 QImage drawWindowIcon(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
+    IconCanvas canvas(size, 32);
+    QPainter& p = canvas.painter;
     const QPointF diamond[] = {{16, 1}, {31, 16}, {16, 31}, {1, 16}};
     p.setPen(QPen(QColor(70, 110, 170), 1));
     p.setBrush(QColor(185, 215, 245));
@@ -231,17 +242,15 @@ QImage drawWindowIcon(int size)
     p.setPen(QPen(QColor(40, 40, 40), 2));
     p.setBrush(QColor(230, 245, 255));
     p.drawEllipse(QPointF(15, 10), 5.5, 5.5);
-    return image;
+    p.end();
+    return canvas.image;
 }
 
 // A key pad of four squares: blue ones with plus, minus and times, a grey one with equals.
 QImage drawProgramIcon(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 64.0, size / 64.0);
+    IconCanvas canvas(size, 64);
+    QPainter& p = canvas.painter;
     const QColor blue(30, 90, 200);
     const QColor grey(150, 150, 150);
     const QRectF keys[] = {{2, 2, 28, 28}, {34, 2, 28, 28}, {2, 34, 28, 28}, {34, 34, 28, 28}};
@@ -260,7 +269,8 @@ QImage drawProgramIcon(int size)
     p.drawLine(c2 - QPointF(6, -6), c2 + QPointF(6, -6));
     p.drawLine(c3 + QPointF(-8, -4), c3 + QPointF(8, -4)); // equals
     p.drawLine(c3 + QPointF(-8, 4), c3 + QPointF(8, 4));
-    return image;
+    p.end();
+    return canvas.image;
 }
 
 void append16(QByteArray& out, quint16 v) { out.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2); }

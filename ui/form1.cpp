@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "catalogues.h"
+#include "core_text.h"
 #include "key_filter.h"
 #include "layout.h"
 #include "list_style.h"
@@ -24,11 +25,6 @@ static void initPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace agirlik {
 namespace {
-
-QString fromCore(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <std::size_t N>
 void fill(QComboBox* list, const std::array<std::string_view, N>& entries)

@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include "accessibility.h"
+#include "core_text.h"
 #include "form1.h"
 #include "picture_button.h"
 
@@ -13,11 +14,6 @@
 
 namespace agirlik {
 namespace {
-
-QString fromCore(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect place(const layout::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace agirlik {
 namespace {
@@ -86,15 +87,25 @@ TEST(Hesapla, WorkedExamples)
     }
 }
 
+// A panel that stops at a warning, with no results.
+struct WarningCase {
+    const char* name;
+    Panel panel;
+    Field field;
+    std::string_view text;
+};
+
+void expectWarnings(const std::vector<WarningCase>& cases)
+{
+    for (const WarningCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectWarning(c.panel.run(), c.field, c.text);
+    }
+}
+
 TEST(Hesapla, EmptyInputsAreReportedInOrder)
 {
-    struct Case {
-        const char* name;
-        Panel panel;
-        Field field;
-        std::string_view text;
-    };
-    const Case cases[] = {
+    expectWarnings({
         {"round: size before length", {Shape::Round, "", "", ""}, Field::Size,
          "Lütfen yuvarlak değerini giriniz!"},
         {"square size", {Shape::Square, ""}, Field::Size, "Lütfen kare değerini giriniz!"},
@@ -112,22 +123,12 @@ TEST(Hesapla, EmptyInputsAreReportedInOrder)
         {"square count", {Shape::Square, "10", "", "10", "", "5"}, Field::Count,
          "Lütfen adedi giriniz!"},
         {"flat count", {Shape::Flat, "5", "5", "5", ""}, Field::Count, "Lütfen adedi giriniz!"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        expectWarning(c.panel.run(), c.field, c.text);
-    }
+    });
 }
 
 TEST(Hesapla, TextsThatAreNoNumberAreReportedAfterTheEmptyOnes)
 {
-    struct Case {
-        const char* name;
-        Panel panel;
-        Field field;
-        std::string_view text;
-    };
-    const Case cases[] = {
+    expectWarnings({
         {"round size", {Shape::Round, ","}, Field::Size, "Lütfen geçerli bir yuvarlak değeri giriniz!"},
         {"square size of blanks", {Shape::Square, "   "}, Field::Size,
          "Lütfen geçerli bir kare değeri giriniz!"},
@@ -145,11 +146,7 @@ TEST(Hesapla, TextsThatAreNoNumberAreReportedAfterTheEmptyOnes)
          "Lütfen adedi giriniz!"},
         {"overflowing length", {Shape::Round, "10", "", "1" + std::string(400, '0')}, Field::Length,
          "Lütfen geçerli bir miktar giriniz!"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        expectWarning(c.panel.run(), c.field, c.text);
-    }
+    });
 }
 
 TEST(Hesapla, ABadPriceKeepsTheKilogramTexts)

@@ -3,11 +3,11 @@
 #include "form1.h"
 #include "panel.h"
 #include "picture_button.h"
+#include "url_catcher.h"
 #include "warning_watcher.h"
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QTest>
 
@@ -41,14 +41,6 @@ void type(QWidget* w, const QString& text)
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, w, keyOf(c), QString(c), Qt::NoModifier);
 }
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 } // namespace
 
@@ -409,16 +401,12 @@ private Q_SLOTS:
     void the_banner_label_opens_the_maker_site_once()
     {
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("https", &catcher, "open");
-        QDesktopServices::setUrlHandler("http", &catcher, "open");
         QTest::mouseClick(find<QWidget>("Label1"), Qt::LeftButton);
         QCOMPARE(catcher.opened, QList<QUrl>{Form1::makerSite()});
         QCOMPARE(catcher.opened.first().scheme(), QStringLiteral("https"));
         // The name plate outside the label, and the pictures, open nothing.
         QTest::mouseClick(m_form.get(), Qt::LeftButton, {}, QPoint(340, 645));
         QCOMPARE(catcher.opened.size(), 1);
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("http");
     }
 };
 

@@ -8,12 +8,12 @@
 
 #include "form1.h"
 #include "hesapla.h"
+#include "url_catcher.h"
 #include "warning_watcher.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -167,36 +167,15 @@ struct Failure {
     QString message;
 };
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    int opened = 0;
-    bool wrong = false;
-public Q_SLOTS:
-    void open(const QUrl& url)
-    {
-        ++opened;
-        wrong = wrong || url != Form1::makerSite();
-    }
-};
-
 // Plays events on a new window and checks the rules after each; the first broken rule.
 class Player {
 public:
     Player()
     {
-        QDesktopServices::setUrlHandler("https", &m_urls, "open");
-        QDesktopServices::setUrlHandler("http", &m_urls, "open");
         m_form.show();
         if (!QTest::qWaitForWindowActive(&m_form))
             qFatal("the window did not become active");
     }
-    ~Player()
-    {
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("http");
-    }
-
     struct Counts {
         int calculations = 0, warnings = 0, unitChanges = 0;
     } counts;
@@ -318,9 +297,10 @@ private:
                 return QStringLiteral("Tab from %1 went to %2").arg(focusName, now ? now->objectName() : "nothing");
         }
 
-        if (m_urls.wrong || m_urls.opened != labelClicks + (e.kind == Kind::ClickLabel ? 1 : 0))
+        const int clicks = labelClicks + (e.kind == Kind::ClickLabel ? 1 : 0);
+        if (m_urls.opened != QList<QUrl>(clicks, Form1::makerSite()))
             return QStringLiteral("a web address opened other than by one click on the banner");
-        m_labelClicks = m_urls.opened;
+        m_labelClicks = clicks;
         if (QApplication::activeModalWidget())
             return QStringLiteral("a modal window stayed open");
         return std::nullopt;

@@ -3,12 +3,12 @@
 
 #include "application.h"
 #include "form1.h"
+#include "url_catcher.h"
 #include "warning_watcher.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,14 +18,6 @@
 #include <memory>
 
 using agirlik::Form1;
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class SystemTest : public QObject {
     Q_OBJECT
@@ -109,9 +101,7 @@ private Q_SLOTS:
     void the_banner_link_opens_the_site_when_pressed()
     {
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("https", &catcher, "open");
         accessible("Label1")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(catcher.opened, QList<QUrl>{Form1::makerSite()});
     }
 
