@@ -14,6 +14,8 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -374,6 +376,19 @@ private:
 
 } // namespace
 
+// The processes this test process has started and not yet reaped.
+QStringList childProcesses()
+{
+    QStringList children;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QStringLiteral("/children")));
+        if (file.open(QIODevice::ReadOnly))
+            children += QString::fromLatin1(file.readAll()).split(' ', Qt::SkipEmptyParts);
+    }
+    return children;
+}
+
 class StormTest : public QObject {
     Q_OBJECT
 
@@ -441,6 +456,7 @@ private Q_SLOTS:
         const std::optional<Failure> failure = replay(events, &counts);
         qInfo("%d events: %d calculations, %d warning boxes, %d changes to or from BOY", count,
               counts.calculations, counts.warnings, counts.unitChanges);
+        QVERIFY2(childProcesses().isEmpty(), "the window started a process");
         if (!failure)
             return;
         QList<Event> shortest = shrink(events.mid(0, failure->step + 1));
