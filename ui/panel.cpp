@@ -59,23 +59,17 @@ Panel::Panel(const layout::PanelTable& table, QWidget* window, Form1& form)
     connect(c.image, &QAbstractButton::clicked, this, &Panel::calculate);
 
     for (std::size_t i = 0; i < c.sonuc.size(); ++i) {
-        QLineEdit* box = new QLineEdit(window);
-        box->setObjectName(QStringLiteral("sonuc%1_%2").arg(n).arg(i + 1));
-        box->setGeometry(place(table.sonuc[i]));
-        box->setFrame(false);
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setFont(Form1::boxFont());
+        QLineEdit* box = addTextBox(table.sonuc[i], QStringLiteral("sonuc%1_%2").arg(n).arg(i + 1),
+                                    spoken(title, layout::kResultWords[i], i < 3));
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::ClickFocus); // takes the caret on a click, not on Tab
-        box->setAccessibleName(spoken(title, layout::kResultWords[i], i < 3));
         c.sonuc[i] = box;
     }
 
     connect(c.birim, &QComboBox::currentIndexChanged, this, &Panel::applyUnitRule);
 }
 
-QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter filter,
-                         const QString& spokenName)
+QLineEdit* Panel::addTextBox(const layout::Rect& r, const QString& name, const QString& spokenName)
 {
     QLineEdit* box = new QLineEdit(m_window);
     box->setObjectName(name);
@@ -84,6 +78,13 @@ QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter 
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFont(Form1::boxFont());
+    return box;
+}
+
+QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter filter,
+                         const QString& spokenName)
+{
+    QLineEdit* box = addTextBox(r, name, spokenName);
     // Only typed keys reach the filter: no input method composes text into these boxes.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     box->installEventFilter(this);

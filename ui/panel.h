@@ -58,6 +58,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A borderless right-aligned text box; an input box adds its character filter to it.
+    QLineEdit* addTextBox(const layout::Rect& place, const QString& name, const QString& spokenName);
     QLineEdit* addBox(const layout::Rect& place, const QString& name, CharFilter filter,
                       const QString& spokenName);
     QComboBox* addList(const layout::Rect& place, const QString& name, const QString& spokenName);
