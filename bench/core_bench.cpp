@@ -6,8 +6,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
+
+// Counts heap allocations, so that each benchmark can report how many one call makes.
+// (GCC takes the replaced operators' malloc and free for a mismatch once inlined.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static long g_allocations = 0;
+
+void* operator new(std::size_t size)
+{
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
 namespace agirlik {
 namespace {
+
+void reportAllocations(benchmark::State& state, long before)
+{
+    state.counters["allocs/call"] =
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+}
 
 struct Example {
     Shape shape;
@@ -38,30 +62,49 @@ const Example kExamples[] = {
 void BM_hesapla(benchmark::State& state)
 {
     const Example& e = kExamples[state.range(0)];
+    const long before = g_allocations;
     for (auto _ : state)
         benchmark::DoNotOptimize(hesapla(e.shape, e.inputs));
+    reportAllocations(state, before);
 }
 BENCHMARK(BM_hesapla)->DenseRange(0, 3)->ArgName("example");
 
 void BM_readNumber(benchmark::State& state)
 {
     const std::string_view text = "39.250,243";
+    const long before = g_allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(text.data());
         benchmark::DoNotOptimize(readNumber(text));
     }
+    reportAllocations(state, before);
 }
 BENCHMARK(BM_readNumber);
 
 void BM_writeNumber(benchmark::State& state)
 {
     double value = 39250.24335;
+    const long before = g_allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
         benchmark::DoNotOptimize(writeNumber(value, 3));
     }
+    reportAllocations(state, before);
 }
 BENCHMARK(BM_writeNumber);
+
+// A text longer than std::string keeps inline: one allocation, which shows the count works.
+void BM_writeNumberLong(benchmark::State& state)
+{
+    double value = 123456789012345.6;
+    const long before = g_allocations;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(writeNumber(value, 3));
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_writeNumberLong);
 
 } // namespace
 } // namespace agirlik
