@@ -152,6 +152,11 @@ private Q_SLOTS:
         QCOMPARE(focusName(), QStringLiteral("sonuc2_3"));
         type(r, "5");
         QVERIFY(r->text().isEmpty());
+        // Its text can be selected and copied.
+        r->setText("39.250,243");
+        QTest::keyClick(r, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("39.250,243"));
         for (const char* name : {"Image1", "Image4", "Label1"})
             QCOMPARE(find<QWidget>(name)->focusPolicy(), Qt::NoFocus);
     }
