@@ -81,9 +81,13 @@ void BM_readNumber(benchmark::State& state)
 }
 BENCHMARK(BM_readNumber);
 
+// A short text, and one longer than std::string keeps inline: that one allocates once, which
+// also shows that the count works.
+const double kWritten[] = {39250.24335, 123456789012345.6};
+
 void BM_writeNumber(benchmark::State& state)
 {
-    double value = 39250.24335;
+    double value = kWritten[state.range(0)];
     const long before = g_allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
@@ -91,20 +95,7 @@ void BM_writeNumber(benchmark::State& state)
     }
     reportAllocations(state, before);
 }
-BENCHMARK(BM_writeNumber);
-
-// A text longer than std::string keeps inline: one allocation, which shows the count works.
-void BM_writeNumberLong(benchmark::State& state)
-{
-    double value = 123456789012345.6;
-    const long before = g_allocations;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(writeNumber(value, 3));
-    }
-    reportAllocations(state, before);
-}
-BENCHMARK(BM_writeNumberLong);
+BENCHMARK(BM_writeNumber)->Arg(0)->Arg(1)->ArgName("long");
 
 } // namespace
 } // namespace agirlik
