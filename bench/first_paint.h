@@ -24,7 +24,8 @@ protected:
             QTimer::singleShot(0, [] {
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
                 std::printf("painted_ns %lld\npeak_kib %lld\n",
-                            static_cast<long long>(std::chrono::nanoseconds(now).count()), peakKib());
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                            peakKib());
                 std::fflush(stdout);
                 QApplication::quit();
             });

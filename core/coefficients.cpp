@@ -14,6 +14,8 @@ namespace {
 using Row = std::array<double, kUnits.size()>;
 using ShapeTable = std::array<Row, kMaterials.size()>;
 
+// The four tables as printed, aligned by column.
+// clang-format off
 // "yuvarlak"
 constexpr ShapeTable kRound{{
     //    MM            CM            M             BOY
@@ -133,6 +135,7 @@ constexpr ShapeTable kFlat{{
     Row{{0.0000083,    0.000083,     0.0083,       0.0332   }}, // 23 1.3247
     Row{{0.0000081,    0.000081,     0.0081,       0.0324   }}, // 24 1.3343
 }};
+// clang-format on
 
 // In the order of kShapes.
 constexpr std::array<const ShapeTable*, 4> kTables{&kRound, &kSquare, &kHexagon, &kFlat};

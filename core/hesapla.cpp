@@ -23,7 +23,8 @@ struct Input {
     std::string_view invalid; // the text is no number
 };
 
-constexpr Input kLength{Field::Length, "Lütfen miktarı giriniz!", "Lütfen geçerli bir miktar giriniz!"};
+constexpr Input kLength{Field::Length, "Lütfen miktarı giriniz!",
+                        "Lütfen geçerli bir miktar giriniz!"};
 constexpr Input kCount{Field::Count, "Lütfen adedi giriniz!", "Lütfen geçerli bir adet giriniz!"};
 constexpr Input kWidth{Field::Width, "Lütfen genişlik değerini giriniz!",
                        "Lütfen geçerli bir genişlik değeri giriniz!"};
@@ -107,7 +108,8 @@ Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
     Outcome outcome;
     PanelResults& results = outcome.results.emplace();
     results.weight = *writeNumber(weight, 3, format);
-    results.waste = in.unit == kUnitBoy ? std::string(kNoWasteText) : *writeNumber(waste, 3, format);
+    results.waste =
+        in.unit == kUnitBoy ? std::string(kNoWasteText) : *writeNumber(waste, 3, format);
     results.total = *writeNumber(total, 3, format);
     if (in.price.empty())
         return outcome;

@@ -21,7 +21,7 @@ struct PanelInputs {
     std::string_view width;     // flat panel
     std::string_view thickness; // flat panel
     std::string_view length;
-    std::string_view price;     // may be empty: then there is no cost
+    std::string_view price; // may be empty: then there is no cost
     std::string_view count;
 };
 

@@ -30,10 +30,10 @@ constexpr std::array<double, 23> kExactPowersOfTen{
 
 // The digits of a well-formed number text, with the decimal sign and group separators gone.
 struct Digits {
-    std::uint64_t mantissa = 0;    // of the first 19 significant digits
-    int significant = 0;           // digits from the first non-zero one on
-    int integer = 0;               // significant digits before the decimal sign
-    int fraction = 0;              // digits after the decimal sign
+    std::uint64_t mantissa = 0; // of the first 19 significant digits
+    int significant = 0;        // digits from the first non-zero one on
+    int integer = 0;            // significant digits before the decimal sign
+    int fraction = 0;           // digits after the decimal sign
 };
 
 // The text as "<digits>.<digits>" for std::from_chars, which reads it to the nearest double.
@@ -85,7 +85,6 @@ char* incrementMagnitude(char* first, char* last)
     }
     return first - 1;
 }
-
 
 __extension__ using Uint128 = unsigned __int128;
 
@@ -166,7 +165,8 @@ char* writeFixed(char* first, char* limit, double value, int decimals)
     bool up = last[-1] >= '5';
     if (last[-1] == '5') {
         char* const longLast = std::to_chars(first, limit, value, std::chars_format::fixed,
-                                             decimals + 1 + kExtraDigits).ptr;
+                                             decimals + 1 + kExtraDigits)
+                                   .ptr;
         last = longLast - kExtraDigits;
         up = last[-1] >= '5';
     }
@@ -228,8 +228,8 @@ std::optional<std::string> writeNumber(double value, int decimals, const NumberF
 
     // Room for a carry digit, then the largest double in fixed notation with the digits the
     // rounding may print.
-    std::array<char, 1 + std::numeric_limits<double>::max_exponent10 + kMaxDecimals +
-                         kExtraDigits + 8>
+    std::array<char,
+               1 + std::numeric_limits<double>::max_exponent10 + kMaxDecimals + kExtraDigits + 8>
         buf;
     char* const first = buf.data() + 1;
     char* const last = writeFixed(first, buf.data() + buf.size(), value, decimals);
@@ -256,7 +256,8 @@ std::optional<std::string> writeNumber(double value, int decimals, const NumberF
     if (integer == "0" && !format.leadingZero && !fraction.empty())
         integer = {};
 
-    const std::size_t groupSize = format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
+    const std::size_t groupSize =
+        format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
     const std::size_t separators =
         groupSize > 0 && !integer.empty() ? (integer.size() - 1) / groupSize : 0;
     std::string text(integer.size() + separators + 1 + fraction.size() + 3, '\0');

@@ -33,7 +33,7 @@ enum class NegativeForm {
 struct NumberFormat {
     char decimalSign = ',';
     char groupSeparator = '.';
-    int groupSize = 3; // digits in a group; 0 writes no separators
+    int groupSize = 3;       // digits in a group; 0 writes no separators
     bool leadingZero = true; // "0,5" rather than ",5"
     NegativeForm negative = NegativeForm::LeadingMinus;
 };
@@ -50,7 +50,6 @@ inline constexpr int kMaxDecimals = 20;
 // the integer part grouped. A value exactly halfway between two texts goes away from zero, as
 // commercial rounding does. A value that rounds to zero is written without a sign.
 // No text for an infinite or NaN value or a decimals count out of range.
-std::optional<std::string> writeNumber(double value, int decimals,
-                                       const NumberFormat& format = {});
+std::optional<std::string> writeNumber(double value, int decimals, const NumberFormat& format = {});
 
 } // namespace agirlik

@@ -26,7 +26,8 @@ inline void check(bool ok, const char* what, std::string_view detail = {})
 inline bool isResultText(std::string_view text, int decimals)
 {
     const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos || text.size() - comma - 1 != static_cast<std::size_t>(decimals))
+    if (comma == std::string_view::npos ||
+        text.size() - comma - 1 != static_cast<std::size_t>(decimals))
         return false;
     for (char c : text.substr(comma + 1))
         if (c < '0' || c > '9')

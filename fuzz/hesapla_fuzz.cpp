@@ -15,7 +15,8 @@ namespace {
 
 bool isMissingText(std::string_view text)
 {
-    return text.size() > 7 && text.substr(0, 7) == "Lütfen" && text.find("geçerli") == std::string_view::npos;
+    return text.size() > 7 && text.substr(0, 7) == "Lütfen" &&
+           text.find("geçerli") == std::string_view::npos;
 }
 
 } // namespace
@@ -27,9 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PanelInputs in;
     // Mostly the positions the lists produce, sometimes any.
     const bool wild = fuzz.ConsumeIntegralInRange<int>(0, 7) == 0;
-    in.material = wild ? fuzz.ConsumeIntegral<std::int16_t>() : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 24);
-    in.unit = wild ? fuzz.ConsumeIntegral<std::int16_t>() : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 3);
-    in.blade = wild ? fuzz.ConsumeIntegral<std::int16_t>() : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 6);
+    in.material = wild ? fuzz.ConsumeIntegral<std::int16_t>()
+                       : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 24);
+    in.unit = wild ? fuzz.ConsumeIntegral<std::int16_t>()
+                   : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 3);
+    in.blade = wild ? fuzz.ConsumeIntegral<std::int16_t>()
+                    : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 6);
     const std::string size_ = fuzz.ConsumeRandomLengthString(40);
     const std::string thickness = fuzz.ConsumeRandomLengthString(40);
     const std::string length = fuzz.ConsumeRandomLengthString(40);
@@ -51,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (out.results) {
         const PanelResults& r = *out.results;
         if (out.warning)
-            check(out.warning->field == Field::Price, "results beside a warning not about the price");
+            check(out.warning->field == Field::Price,
+                  "results beside a warning not about the price");
         for (const std::string* text : {&r.weight, &r.waste, &r.total})
             check(fuzz::isResultText(*text, 3), "malformed kilogram text", *text);
         check(writeNumber(*readNumber(r.total), 3) == r.total, "total does not read back", r.total);
@@ -59,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(r.waste == "0,000", "waste of whole bars", r.waste);
         if (r.cost)
             check(fuzz::isResultText(*r.cost, 2), "malformed cost text", *r.cost);
-        check(r.cost.has_value() == (!price.empty() && !out.warning), "cost present without a usable price");
+        check(r.cost.has_value() == (!price.empty() && !out.warning),
+              "cost present without a usable price");
     }
     const Outcome again = hesapla(shape, in);
     check(again.results.has_value() == out.results.has_value() &&

@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         const std::string shown = *writeNumber(*value, decimals);
         check(agirlik::fuzz::isResultText(shown, decimals), "malformed text", shown);
-        check(writeNumber(*readNumber(shown), decimals) == shown, "shown text does not read back", shown);
+        check(writeNumber(*readNumber(shown), decimals) == shown, "shown text does not read back",
+              shown);
     }
     return 0;
 }

@@ -26,7 +26,10 @@ using namespace agirlik::layout;
 
 namespace {
 
-QColor rgb(unsigned value) { return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
+QColor rgb(unsigned value)
+{
+    return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
 
 const QColor kGround = rgb(kGroundColour);
 const QColor kTile = rgb(kTileColour);
@@ -121,7 +124,7 @@ void drawShape(QPainter& p, Shape shape, int rowOffset)
     case Shape::Round: p.drawEllipse(QRectF(60, 58 + y, 72, 72)); break;
     case Shape::Square: p.drawRect(QRectF(60, 58 + y, 72, 72)); break;
     case Shape::Hexagon: {
-        const QPointF points[] = {{74, 58 + y}, {117, 58 + y}, {136, 94.5 + y},
+        const QPointF points[] = {{74, 58 + y},   {117, 58 + y}, {136, 94.5 + y},
                                   {117, 131 + y}, {74, 131 + y}, {55, 94.5 + y}};
         p.drawPolygon(points, 6);
         break;
@@ -273,8 +276,14 @@ QImage drawProgramIcon(int size)
     return canvas.image;
 }
 
-void append16(QByteArray& out, quint16 v) { out.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2); }
-void append32(QByteArray& out, quint32 v) { out.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4); }
+void append16(QByteArray& out, quint16 v)
+{
+    out.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2);
+}
+void append32(QByteArray& out, quint32 v)
+{
+    out.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4);
+}
 
 // An icon file of 32-bit images, each stored as a bottom-up BGRA bitmap with an empty mask.
 QByteArray iconFile(const std::vector<QImage>& images)
@@ -358,6 +367,7 @@ int main(int argc, char** argv)
                     write(iconFile(programIcons), out.filePath("program.ico"));
     bool pngs = out.mkpath(QStringLiteral("icons"));
     for (const QImage& icon : programIcons)
-        pngs = pngs && save(icon, out.filePath(QStringLiteral("icons/program-%1.png").arg(icon.width())));
+        pngs = pngs &&
+               save(icon, out.filePath(QStringLiteral("icons/program-%1.png").arg(icon.width())));
     return ok && pngs ? 0 : 1;
 }

@@ -14,7 +14,8 @@ namespace agirlik {
 
 bool loadQtTurkishTexts(QApplication& app, const QString& folder)
 {
-    const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    const QString from =
+        folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_tr"), from)) {
         delete translator;

@@ -58,10 +58,12 @@ Form1::Form1(QWidget* parent)
     m_label1 = new PictureButton(this);
     speakAsLink(m_label1); // before anything asks for its accessible interface
     m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(layout::kLabel1.x, layout::kLabel1.y, layout::kLabel1.w, layout::kLabel1.h);
+    m_label1->setGeometry(layout::kLabel1.x, layout::kLabel1.y, layout::kLabel1.w,
+                          layout::kLabel1.h);
     m_label1->setCursor(Qt::PointingHandCursor);
     m_label1->setAccessibleName(fromCore(layout::kMakerName) + QStringLiteral(" web sitesi"));
-    connect(m_label1, &QAbstractButton::clicked, this, [] { QDesktopServices::openUrl(makerSite()); });
+    connect(m_label1, &QAbstractButton::clicked, this,
+            [] { QDesktopServices::openUrl(makerSite()); });
 
     setTabOrder();
     startUp();
@@ -69,7 +71,8 @@ Form1::Form1(QWidget* parent)
 
     if (const QScreen* screen = this->screen())
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 screen->availableGeometry()).topLeft());
+                                 screen->availableGeometry())
+                 .topLeft());
 }
 
 QUrl Form1::makerSite() { return QUrl(QStringLiteral("https://www.velmora.example/")); }
@@ -128,7 +131,8 @@ void Form1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(layout::kBackColour));
-    painter.drawPixmap(QPointF(0, 0), picture(QStringLiteral("background.jpg"), devicePixelRatioF()));
+    painter.drawPixmap(QPointF(0, 0),
+                       picture(QStringLiteral("background.jpg"), devicePixelRatioF()));
 }
 
 } // namespace agirlik

@@ -23,29 +23,68 @@ inline constexpr int kClientHeight = 674;
 // What differs from panel to panel: its shape, painted texts and control places.
 struct PanelTable {
     Shape shape;
-    std::string_view title;        // painted in the shape cell
-    std::string_view sizeHead;     // over the size box (the width box of the flat panel)
+    std::string_view title;         // painted in the shape cell
+    std::string_view sizeHead;      // over the size box (the width box of the flat panel)
     std::string_view thicknessHead; // over d5; only the flat panel has one
     Rect stok, size, thickness, miktar, birim, fiyat, testere, adet, image;
-    std::array<Rect, 4> sonuc;     // weight, waste, total, cost
+    std::array<Rect, 4> sonuc; // weight, waste, total, cost
 };
 
 inline constexpr std::array<PanelTable, 4> kPanels{{
-    {Shape::Round, "Yuvarlak", "Yuvarlak mm", "",
-     {208, 47, 100, 21}, {327, 48, 90, 19}, {}, {443, 48, 90, 19}, {544, 47, 47, 21},
-     {608, 48, 90, 19}, {208, 112, 100, 21}, {443, 112, 90, 19}, {607, 107, 92, 28},
+    {Shape::Round,
+     "Yuvarlak",
+     "Yuvarlak mm",
+     "",
+     {208, 47, 100, 21},
+     {327, 48, 90, 19},
+     {},
+     {443, 48, 90, 19},
+     {544, 47, 47, 21},
+     {608, 48, 90, 19},
+     {208, 112, 100, 21},
+     {443, 112, 90, 19},
+     {607, 107, 92, 28},
      {{{832, 25, 89, 19}, {832, 56, 89, 19}, {832, 88, 89, 19}, {832, 119, 89, 19}}}},
-    {Shape::Square, "Kare", "Kare mm", "",
-     {208, 200, 100, 21}, {327, 201, 90, 19}, {}, {443, 201, 90, 19}, {544, 200, 47, 21},
-     {608, 201, 90, 19}, {208, 264, 100, 21}, {443, 264, 90, 19}, {607, 260, 92, 28},
+    {Shape::Square,
+     "Kare",
+     "Kare mm",
+     "",
+     {208, 200, 100, 21},
+     {327, 201, 90, 19},
+     {},
+     {443, 201, 90, 19},
+     {544, 200, 47, 21},
+     {608, 201, 90, 19},
+     {208, 264, 100, 21},
+     {443, 264, 90, 19},
+     {607, 260, 92, 28},
      {{{832, 175, 89, 19}, {832, 207, 89, 19}, {832, 239, 89, 19}, {832, 269, 89, 19}}}},
-    {Shape::Hexagon, "Altıgen", "Altıgen mm", "",
-     {208, 348, 100, 21}, {327, 349, 90, 19}, {}, {443, 349, 89, 19}, {544, 348, 47, 21},
-     {608, 349, 90, 19}, {208, 413, 100, 21}, {443, 415, 90, 19}, {607, 408, 92, 28},
+    {Shape::Hexagon,
+     "Altıgen",
+     "Altıgen mm",
+     "",
+     {208, 348, 100, 21},
+     {327, 349, 90, 19},
+     {},
+     {443, 349, 89, 19},
+     {544, 348, 47, 21},
+     {608, 349, 90, 19},
+     {208, 413, 100, 21},
+     {443, 415, 90, 19},
+     {607, 408, 92, 28},
      {{{832, 327, 89, 19}, {832, 359, 89, 19}, {832, 389, 89, 19}, {832, 420, 89, 19}}}},
-    {Shape::Flat, "Lama , Sac", "Genişlik mm", "Kalınlık mm",
-     {208, 500, 100, 21}, {327, 501, 90, 19}, {327, 567, 90, 19}, {443, 501, 89, 19},
-     {544, 500, 47, 21}, {608, 501, 90, 19}, {208, 565, 100, 21}, {443, 567, 90, 19},
+    {Shape::Flat,
+     "Lama , Sac",
+     "Genişlik mm",
+     "Kalınlık mm",
+     {208, 500, 100, 21},
+     {327, 501, 90, 19},
+     {327, 567, 90, 19},
+     {443, 501, 89, 19},
+     {544, 500, 47, 21},
+     {608, 501, 90, 19},
+     {208, 565, 100, 21},
+     {443, 567, 90, 19},
      {607, 560, 92, 28},
      {{{832, 477, 89, 19}, {832, 509, 89, 19}, {832, 540, 89, 19}, {832, 571, 89, 19}}}},
 }};
@@ -59,7 +98,7 @@ inline constexpr int kBackgroundHeight = 674;
 inline constexpr int kRowStep = 151; // rows 2 to 4 repeat row 1 this much lower
 inline constexpr std::array<int, 4> kRowTop{9, 160, 311, 462};
 inline constexpr int kRowHeight = 142;
-inline constexpr Rect kInputTile{9, 9, 720, kRowHeight};   // row 1; x 9 to 728
+inline constexpr Rect kInputTile{9, 9, 720, kRowHeight};    // row 1; x 9 to 728
 inline constexpr Rect kResultTile{738, 9, 238, kRowHeight}; // x 738 to 975
 inline constexpr Rect kBanner{9, 613, 967, 52};             // y 613 to 664
 inline constexpr Rect kNamePlate{337, 604, 311, 45};        // x 337 to 647, bottom at 648
@@ -78,7 +117,8 @@ inline constexpr std::string_view kKilograms = "Kg";
 // Row 1 positions of the painted words; later rows add kRowStep.
 inline constexpr int kFirstHeadTop = 30;  // cap tops of the heads over the first line
 inline constexpr int kSecondHeadTop = 96; // over the second line
-inline constexpr std::array<std::string_view, 4> kResultWords{"Miktarı", "Firesi", "Toplam", "Tutarı"};
+inline constexpr std::array<std::string_view, 4> kResultWords{"Miktarı", "Firesi", "Toplam",
+                                                              "Tutarı"};
 inline constexpr std::array<int, 4> kResultWordTop{30, 61, 92, 123};
 inline constexpr int kResultWordX = 766;
 inline constexpr int kResultColonX = 822;

@@ -16,10 +16,10 @@ QRect ListStyle::subControlRect(ComplexControl control, const QStyleOptionComple
         return visualRect(option->direction, r,
                           QRect(r.right() - kArrowWidth, r.top() + 1, kArrowWidth, r.height() - 2));
     case SC_ComboBoxEditField:
-        return visualRect(option->direction, r,
-                          QRect(r.left() + 3, r.top() + 2, r.width() - kArrowWidth - 5, r.height() - 4));
-    default:
-        return QProxyStyle::subControlRect(control, option, part, widget);
+        return visualRect(
+            option->direction, r,
+            QRect(r.left() + 3, r.top() + 2, r.width() - kArrowWidth - 5, r.height() - 4));
+    default: return QProxyStyle::subControlRect(control, option, part, widget);
     }
 }
 

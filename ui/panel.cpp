@@ -30,7 +30,10 @@ QString spoken(std::string_view title, std::string_view head, bool kilograms = f
 } // namespace
 
 Panel::Panel(const layout::PanelTable& table, QWidget* window, Form1& form)
-    : QObject(window), m_table(table), m_window(window), m_form(form)
+    : QObject(window),
+      m_table(table),
+      m_window(window),
+      m_form(form)
 {
     const QString n = QString::number(number());
     Controls& c = m_controls;
@@ -46,7 +49,8 @@ Panel::Panel(const layout::PanelTable& table, QWidget* window, Form1& form)
     c.birim = addList(table.birim, QStringLiteral("birim") + n, spoken(title, layout::kHeadUnit));
     c.fiyat = addBox(table.fiyat, QStringLiteral("fiyat") + n, CharFilter::Decimal,
                      spoken(title, layout::kHeadPrice));
-    c.testere = addList(table.testere, QStringLiteral("testere") + n, spoken(title, layout::kHeadBlade));
+    c.testere =
+        addList(table.testere, QStringLiteral("testere") + n, spoken(title, layout::kHeadBlade));
     c.adet = addBox(table.adet, QStringLiteral("adet") + n, CharFilter::WholeNumber,
                     spoken(title, layout::kHeadCount));
     c.adet->setText(QStringLiteral("1"));

@@ -59,7 +59,8 @@ protected:
 
 private:
     // A borderless right-aligned text box; an input box adds its character filter to it.
-    QLineEdit* addTextBox(const layout::Rect& place, const QString& name, const QString& spokenName);
+    QLineEdit* addTextBox(const layout::Rect& place, const QString& name,
+                          const QString& spokenName);
     QLineEdit* addBox(const layout::Rect& place, const QString& name, CharFilter filter,
                       const QString& spokenName);
     QComboBox* addList(const layout::Rect& place, const QString& name, const QString& spokenName);

@@ -30,7 +30,8 @@ QString pathFor(const QString& name, qreal devicePixelRatio)
     if (devicePixelRatio <= 1.0)
         return path;
     const QString suffix = QStringLiteral(".") + QFileInfo(name).suffix();
-    const QString twice = QStringLiteral(":/") + QString(name).replace(suffix, kTwiceSuffix + suffix);
+    const QString twice =
+        QStringLiteral(":/") + QString(name).replace(suffix, kTwiceSuffix + suffix);
     return QFileInfo::exists(twice) ? twice : path;
 }
 

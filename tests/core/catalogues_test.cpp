@@ -35,8 +35,17 @@ TEST(Catalogues, KerfAllowanceFollowsTheBladeThickness)
         std::optional<double> allowance;
     };
     const Case cases[] = {
-        {0, 1.55}, {1, 1.55}, {2, 1.79}, {3, 2.16}, {4, 2.55}, {5, 2.55}, {6, 2.55},
-        {-1, std::nullopt}, {7, std::nullopt}, {-32768, std::nullopt}, {32767, std::nullopt},
+        {0, 1.55},
+        {1, 1.55},
+        {2, 1.79},
+        {3, 2.16},
+        {4, 2.55},
+        {5, 2.55},
+        {6, 2.55},
+        {-1, std::nullopt},
+        {7, std::nullopt},
+        {-32768, std::nullopt},
+        {32767, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blade);

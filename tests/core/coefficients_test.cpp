@@ -14,7 +14,8 @@ namespace {
 
 double cell(std::string_view tip, int unit, int material)
 {
-    const auto k = getkatsayi(tip, static_cast<UnitIndex>(unit), static_cast<MaterialIndex>(material));
+    const auto k =
+        getkatsayi(tip, static_cast<UnitIndex>(unit), static_cast<MaterialIndex>(material));
     EXPECT_TRUE(k.has_value()) << tip << " " << unit << " " << material;
     return k.value_or(-1);
 }
@@ -58,15 +59,22 @@ TEST(Coefficients, CellsNamedInTheTable)
         double expected;
     };
     const Case cases[] = {
-        {"yuvarlak", 0, 0, 0.0000061653}, {"yuvarlak", 3, 0, 0.0369918},
-        {"kare", 3, 0, 0.0471},           {"kare", 3, 3, 0.0156},
-        {"kare", 3, 1, 0.0308},           {"altıgen", 3, 1, 0.026672},
-        {"altıgen", 3, 3, 0.013508},      {"kare", 2, 1, 0.0077},
-        {"kare", 1, 15, 0.00008},         {"lama", 2, 0, 0.00785},
-        {"yuvarlak", 0, 22, 0.0000063618}, {"altıgen", 0, 21, 0.0000071876},
+        {"yuvarlak", 0, 0, 0.0000061653},
+        {"yuvarlak", 3, 0, 0.0369918},
+        {"kare", 3, 0, 0.0471},
+        {"kare", 3, 3, 0.0156},
+        {"kare", 3, 1, 0.0308},
+        {"altıgen", 3, 1, 0.026672},
+        {"altıgen", 3, 3, 0.013508},
+        {"kare", 2, 1, 0.0077},
+        {"kare", 1, 15, 0.00008},
+        {"lama", 2, 0, 0.00785},
+        {"yuvarlak", 0, 22, 0.0000063618},
+        {"altıgen", 0, 21, 0.0000071876},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tip) + " " + std::to_string(c.unit) + " " + std::to_string(c.material));
+        SCOPED_TRACE(std::string(c.tip) + " " + std::to_string(c.unit) + " " +
+                     std::to_string(c.material));
         EXPECT_EQ(cell(c.tip, c.unit, c.material), c.expected);
     }
 }
@@ -88,13 +96,15 @@ TEST(Coefficients, KeysOutsideTheTableGiveNoCoefficient)
         int material;
     };
     const Case cases[] = {
-        {"kare", 4, 0},     {"kare", -1, 0},       {"kare", 0, 25},   {"kare", 0, -1},
-        {"", 0, 0},         {"Kare", 0, 0},        {"altigen", 0, 0}, {"kare ", 0, 0},
-        {"square", 3, 24},  {"yuvarlak", 32767, 0}, {"lama", 0, -32768},
+        {"kare", 4, 0},    {"kare", -1, 0},        {"kare", 0, 25},     {"kare", 0, -1},
+        {"", 0, 0},        {"Kare", 0, 0},         {"altigen", 0, 0},   {"kare ", 0, 0},
+        {"square", 3, 24}, {"yuvarlak", 32767, 0}, {"lama", 0, -32768},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tip) + " " + std::to_string(c.unit) + " " + std::to_string(c.material));
-        EXPECT_EQ(getkatsayi(c.tip, static_cast<UnitIndex>(c.unit), static_cast<MaterialIndex>(c.material)),
+        SCOPED_TRACE(std::string(c.tip) + " " + std::to_string(c.unit) + " " +
+                     std::to_string(c.material));
+        EXPECT_EQ(getkatsayi(c.tip, static_cast<UnitIndex>(c.unit),
+                             static_cast<MaterialIndex>(c.material)),
                   std::nullopt);
     }
 }
@@ -113,8 +123,12 @@ const char* const kShapeKeys[] = {"yuvarlak", "kare", "altıgen", "lama"};
 TEST(Coefficients, GradesOfOneDensityShareTheirLengthCells)
 {
     const std::vector<std::vector<int>> classes = {
-        {0, 4, 5, 10, 11, 14, 18, 19, 20}, {1, 2, 6, 9, 12, 13, 16}, {3, 7, 8, 17}, {15},
-        {21, 23}, {22, 24},
+        {0, 4, 5, 10, 11, 14, 18, 19, 20},
+        {1, 2, 6, 9, 12, 13, 16},
+        {3, 7, 8, 17},
+        {15},
+        {21, 23},
+        {22, 24},
     };
     std::vector<int> seen;
     for (const auto& grades : classes)
@@ -155,7 +169,8 @@ TEST(Coefficients, BarCellsAreTheMillimetreCellTimesTheBarLength)
                     mm.mantissa /= 10;
                     ++mm.exponent;
                 }
-            EXPECT_EQ(cell(tip, 3, m), nearest({mm.mantissa * barLength, mm.exponent})) << tip << " " << m;
+            EXPECT_EQ(cell(tip, 3, m), nearest({mm.mantissa * barLength, mm.exponent}))
+                << tip << " " << m;
         }
 }
 

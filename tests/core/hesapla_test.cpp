@@ -74,11 +74,14 @@ TEST(Hesapla, WorkedExamples)
         {"A round MM, cost from the total as shown",
          {Shape::Round, "10", "", "1000", "1", "1000", 0},
          {"0,617", "0,001", "0,617", "617,00"}},
-        {"B flat M", {Shape::Flat, "50", "10", "2,5", "2", "12,5", 2},
+        {"B flat M",
+         {Shape::Flat, "50", "10", "2,5", "2", "12,5", 2},
          {"19,625", "0,012", "19,637", "245,46"}},
-        {"C round BOY, no price", {Shape::Round, "20", "", "2", "1", "", 3},
+        {"C round BOY, no price",
+         {Shape::Round, "20", "", "2", "1", "", 3},
          {"29,593", "0,000", "29,593", kNoCost}},
-        {"D square M, grouped", {Shape::Square, "100", "", "250", "2", "1,5", 2},
+        {"D square M, grouped",
+         {Shape::Square, "100", "", "250", "2", "1,5", 2},
          {"39.250,000", "0,243", "39.250,243", "58.875,36"}},
     };
     for (const Case& c : cases) {
@@ -106,21 +109,35 @@ void expectWarnings(const std::vector<WarningCase>& cases)
 TEST(Hesapla, EmptyInputsAreReportedInOrder)
 {
     expectWarnings({
-        {"round: size before length", {Shape::Round, "", "", ""}, Field::Size,
+        {"round: size before length",
+         {Shape::Round, "", "", ""},
+         Field::Size,
          "Lütfen yuvarlak değerini giriniz!"},
         {"square size", {Shape::Square, ""}, Field::Size, "Lütfen kare değerini giriniz!"},
-        {"hexagon size", {Shape::Hexagon, "", "", "", ""}, Field::Size,
+        {"hexagon size",
+         {Shape::Hexagon, "", "", "", ""},
+         Field::Size,
          "Lütfen altıgen değerini giriniz!"},
-        {"flat: width whatever the thickness", {Shape::Flat, "", "5"}, Field::Width,
+        {"flat: width whatever the thickness",
+         {Shape::Flat, "", "5"},
+         Field::Width,
          "Lütfen genişlik değerini giriniz!"},
-        {"flat: width and thickness empty", {Shape::Flat, "", ""}, Field::Width,
+        {"flat: width and thickness empty",
+         {Shape::Flat, "", ""},
+         Field::Width,
          "Lütfen genişlik değerini giriniz!"},
-        {"flat thickness", {Shape::Flat, "5", "", ""}, Field::Thickness,
+        {"flat thickness",
+         {Shape::Flat, "5", "", ""},
+         Field::Thickness,
          "Lütfen kalınlık değerini giriniz!"},
-        {"length, price empty too", {Shape::Round, "10", "", "", "1", ""}, Field::Length,
+        {"length, price empty too",
+         {Shape::Round, "10", "", "", "1", ""},
+         Field::Length,
          "Lütfen miktarı giriniz!"},
         {"flat length", {Shape::Flat, "5", "5", ""}, Field::Length, "Lütfen miktarı giriniz!"},
-        {"square count", {Shape::Square, "10", "", "10", "", "5"}, Field::Count,
+        {"square count",
+         {Shape::Square, "10", "", "10", "", "5"},
+         Field::Count,
          "Lütfen adedi giriniz!"},
         {"flat count", {Shape::Flat, "5", "5", "5", ""}, Field::Count, "Lütfen adedi giriniz!"},
     });
@@ -129,22 +146,45 @@ TEST(Hesapla, EmptyInputsAreReportedInOrder)
 TEST(Hesapla, TextsThatAreNoNumberAreReportedAfterTheEmptyOnes)
 {
     expectWarnings({
-        {"round size", {Shape::Round, ","}, Field::Size, "Lütfen geçerli bir yuvarlak değeri giriniz!"},
-        {"square size of blanks", {Shape::Square, "   "}, Field::Size,
-         "Lütfen geçerli bir kare değeri giriniz!"},
-        {"hexagon size", {Shape::Hexagon, "1,2,3"}, Field::Size,
-         "Lütfen geçerli bir altıgen değeri giriniz!"},
-        {"flat width", {Shape::Flat, "abc", "x"}, Field::Width,
-         "Lütfen geçerli bir genişlik değeri giriniz!"},
-        {"flat thickness", {Shape::Flat, "5", "1,2.3"}, Field::Thickness,
-         "Lütfen geçerli bir kalınlık değeri giriniz!"},
-        {"size before length", {Shape::Round, "x", "", "y"}, Field::Size,
+        {"round size",
+         {Shape::Round, ","},
+         Field::Size,
          "Lütfen geçerli bir yuvarlak değeri giriniz!"},
-        {"length", {Shape::Round, "10", "", "1e3"}, Field::Length, "Lütfen geçerli bir miktar giriniz!"},
-        {"count", {Shape::Round, "10", "", "10", "-1"}, Field::Count, "Lütfen geçerli bir adet giriniz!"},
-        {"an empty count before a bad size", {Shape::Round, "x", "", "10", ""}, Field::Count,
+        {"square size of blanks",
+         {Shape::Square, "   "},
+         Field::Size,
+         "Lütfen geçerli bir kare değeri giriniz!"},
+        {"hexagon size",
+         {Shape::Hexagon, "1,2,3"},
+         Field::Size,
+         "Lütfen geçerli bir altıgen değeri giriniz!"},
+        {"flat width",
+         {Shape::Flat, "abc", "x"},
+         Field::Width,
+         "Lütfen geçerli bir genişlik değeri giriniz!"},
+        {"flat thickness",
+         {Shape::Flat, "5", "1,2.3"},
+         Field::Thickness,
+         "Lütfen geçerli bir kalınlık değeri giriniz!"},
+        {"size before length",
+         {Shape::Round, "x", "", "y"},
+         Field::Size,
+         "Lütfen geçerli bir yuvarlak değeri giriniz!"},
+        {"length",
+         {Shape::Round, "10", "", "1e3"},
+         Field::Length,
+         "Lütfen geçerli bir miktar giriniz!"},
+        {"count",
+         {Shape::Round, "10", "", "10", "-1"},
+         Field::Count,
+         "Lütfen geçerli bir adet giriniz!"},
+        {"an empty count before a bad size",
+         {Shape::Round, "x", "", "10", ""},
+         Field::Count,
          "Lütfen adedi giriniz!"},
-        {"overflowing length", {Shape::Round, "10", "", "1" + std::string(400, '0')}, Field::Length,
+        {"overflowing length",
+         {Shape::Round, "10", "", "1" + std::string(400, '0')},
+         Field::Length,
          "Lütfen geçerli bir miktar giriniz!"},
     });
 }
@@ -176,8 +216,10 @@ TEST(Hesapla, Counts)
 
 TEST(Hesapla, ZeroLengthStillCostsASawCut)
 {
-    expectResults(Panel{Shape::Round, "10", "", "0", "1", "", 0}.run(), {"0,000", "0,001", "0,001", kNoCost});
-    expectResults(Panel{Shape::Square, "100", "", "0", "2", "", 2}.run(), {"0,000", "0,243", "0,243", kNoCost});
+    expectResults(Panel{Shape::Round, "10", "", "0", "1", "", 0}.run(),
+                  {"0,000", "0,001", "0,001", kNoCost});
+    expectResults(Panel{Shape::Square, "100", "", "0", "2", "", 2}.run(),
+                  {"0,000", "0,243", "0,243", kNoCost});
 }
 
 TEST(Hesapla, WholeBarsHaveNoWasteWhateverTheBlade)
@@ -239,7 +281,8 @@ TEST(Hesapla, ResultsTooLargeToBeTrue)
         Panel panel;
     };
     const Case cases[] = {
-        {"total of 10^15 kg or more", {Shape::Square, "1.000.000", "", "1.000.000.000", "1", "", 2}},
+        {"total of 10^15 kg or more",
+         {Shape::Square, "1.000.000", "", "1.000.000.000", "1", "", 2}},
         {"infinite weight", {Shape::Round, huge, "", huge, "1"}},
         {"infinite size times zero length", {Shape::Round, huge, "", "0", "1"}},
         {"waste alone", {Shape::Flat, huge, "1", "0", "1"}},
@@ -256,7 +299,8 @@ TEST(Hesapla, ResultsTooLargeToBeTrue)
                   {"999.999.999.999.998,875", "0,000", "999.999.999.999.998,875", kNoCost});
 
     // Only the cost too large: the kilograms stand, the price is named.
-    const Outcome out = Panel{Shape::Round, "10", "", "1000", "1", "1" + std::string(20, '0')}.run();
+    const Outcome out =
+        Panel{Shape::Round, "10", "", "1000", "1", "1" + std::string(20, '0')}.run();
     ASSERT_TRUE(out.results);
     EXPECT_EQ(out.results->total, "0,617");
     EXPECT_EQ(out.results->cost, kNoCost);

@@ -41,7 +41,7 @@ TEST(NumberText, ReadsTurkishNumberTexts)
         {"0", 0.0},
         {"0,1", 0.1},
         {"1.000", 1000},
-        {"1..0.0,5", 100.5},          // separators are skipped wherever they stand
+        {"1..0.0,5", 100.5}, // separators are skipped wherever they stand
         {".5", 5},
         {"5.", 5},
         {"1.,5", 1.5},
@@ -49,7 +49,7 @@ TEST(NumberText, ReadsTurkishNumberTexts)
         {"\t3\t", 3},
         {"000000000000000000000000000000000000000000000000000000000000000000000001", 1},
         {"0,1000000000000000055511151231257827021181583404541015625000000000000000", 0.1},
-        {"9007199254740993", 9007199254740992.0}, // halfway: the nearest even double
+        {"9007199254740993", 9007199254740992.0},  // halfway: the nearest even double
         {"0," + std::string(400, '0') + "1", 0.0}, // below the smallest double: zero
         {"1" + std::string(308, '0'), 1e308},
         // no number
@@ -58,7 +58,7 @@ TEST(NumberText, ReadsTurkishNumberTexts)
         {",", kNoNumber},
         {".", kNoNumber},
         {"1,2,3", kNoNumber},
-        {"1,2.3", kNoNumber},        // a group separator after the decimal sign
+        {"1,2.3", kNoNumber}, // a group separator after the decimal sign
         {"abc", kNoNumber},
         {"12a", kNoNumber},
         {"1 2", kNoNumber},
@@ -68,7 +68,7 @@ TEST(NumberText, ReadsTurkishNumberTexts)
         {"0x10", kNoNumber},
         {"inf", kNoNumber},
         {"nan", kNoNumber},
-        {"٣", kNoNumber},            // digits of other scripts
+        {"٣", kNoNumber},                         // digits of other scripts
         {"1" + std::string(309, '0'), kNoNumber}, // overflows a double
     };
     for (const Case& c : cases) {
@@ -89,22 +89,22 @@ TEST(NumberText, WritesRoundedGroupedTexts)
         {0.5, 3, "0,500"},
         {39250.24335, 3, "39.250,243"},
         {0.6174856215, 3, "0,617"},
-        {999999.9996, 3, "1.000.000,000"},  // rounding carries across two groups
+        {999999.9996, 3, "1.000.000,000"}, // rounding carries across two groups
         {100, 3, "100,000"},
         {1000, 3, "1.000,000"},
         {123456789012345.6, 3, "123.456.789.012.345,594"}, // the double's own digits
-        {2.675, 2, "2,67"},                 // the double lies below 2,675
-        {0.0625, 3, "0,063"},               // exact tie: away from zero
+        {2.675, 2, "2,67"},                                // the double lies below 2,675
+        {0.0625, 3, "0,063"},                              // exact tie: away from zero
         {0.125, 2, "0,13"},
         {-0.125, 2, "-0,13"},
         {1.5, 0, "2"},
         {0.5 + 0x1p-52, 0, "1"},
-        {0.5 - 0x1p-54, 0, "0"},            // a hair below the tie
+        {0.5 - 0x1p-54, 0, "0"}, // a hair below the tie
         {1.0000000000000002, 15, "1,000000000000000"},
         {2.5, 0, "3"},
         {1234, 0, "1.234"},
         {-1234.5, 3, "-1.234,500"},
-        {-0.0001, 3, "0,000"},              // never "-0,000"
+        {-0.0001, 3, "0,000"}, // never "-0,000"
         {-0.0, 2, "0,00"},
         {std::numeric_limits<double>::infinity(), 3, std::nullopt},
         {std::numeric_limits<double>::quiet_NaN(), 3, std::nullopt},
@@ -124,10 +124,12 @@ std::string referenceFixed(double value, int decimals)
 {
     std::vector<char> buf(1500);
     const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                   std::chars_format::fixed, 1100).ptr;
+                                   std::chars_format::fixed, 1100)
+                         .ptr;
     std::string exact(buf.data(), end);
     const std::size_t point = exact.find('.');
-    std::string kept = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
+    std::string kept =
+        exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
     if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
         std::size_t i = kept.size();
         while (i > 0 && kept[i - 1] == '9')
@@ -160,7 +162,8 @@ TEST(NumberText, WritingAgreesWithTheExactDecimalExpansion)
         const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 140) - 70);
         values.push_back(magnitude * std::uniform_real_distribution<double>(1, 2)(random));
         // Exact halves and their neighbours: k / 2^n.
-        const double half = std::ldexp(static_cast<double>(random() % 100000), -static_cast<int>(random() % 24));
+        const double half =
+            std::ldexp(static_cast<double>(random() % 100000), -static_cast<int>(random() % 24));
         values.push_back(half);
         values.push_back(std::nextafter(half, 0.0));
         values.push_back(std::nextafter(half, 1e300));
@@ -226,7 +229,7 @@ TEST(NumberText, DoesNotDependOnTheProcessLocale)
     EXPECT_EQ(readNumber("12.5"), 125);
     EXPECT_EQ(writeNumber(39250.24335, 3), "39.250,243");
     EXPECT_EQ(writeNumber(58875.3645, 2), "58.875,36");
-    EXPECT_EQ(writeNumber(1e20, 3)->substr(0, 8), "100.000.");  // the long path too
+    EXPECT_EQ(writeNumber(1e20, 3)->substr(0, 8), "100.000."); // the long path too
     EXPECT_EQ(readNumber("0," + std::string(30, '0') + "1"), 1e-31);
     std::setlocale(LC_ALL, before.c_str());
 }

@@ -18,15 +18,15 @@ using agirlik::Form1;
 namespace {
 
 const QStringList kTabOrder{
-    "stok1", "d1", "miktar1", "birim1", "fiyat1", "testere1", "adet1",
-    "stok2", "d2", "miktar2", "birim2", "fiyat2", "testere2", "adet2",
-    "stok3", "d3", "miktar3", "birim3", "fiyat3", "testere3", "adet3",
-    "stok4", "d4", "d5", "miktar4", "birim4", "fiyat4", "testere4", "adet4",
+    "stok1",   "d1",      "miktar1", "birim1",   "fiyat1",   "testere1", "adet1", "stok2",
+    "d2",      "miktar2", "birim2",  "fiyat2",   "testere2", "adet2",    "stok3", "d3",
+    "miktar3", "birim3",  "fiyat3",  "testere3", "adet3",    "stok4",    "d4",    "d5",
+    "miktar4", "birim4",  "fiyat4",  "testere4", "adet4",
 };
 
-const QStringList kTextBoxes{"d1", "d2", "d3", "d4", "d5", "miktar1", "miktar2", "miktar3",
-                             "miktar4", "fiyat1", "fiyat2", "fiyat3", "fiyat4", "adet1",
-                             "adet2", "adet3", "adet4"};
+const QStringList kTextBoxes{"d1",      "d2",      "d3",      "d4",     "d5",     "miktar1",
+                             "miktar2", "miktar3", "miktar4", "fiyat1", "fiyat2", "fiyat3",
+                             "fiyat4",  "adet1",   "adet2",   "adet3",  "adet4"};
 
 Qt::Key keyOf(QChar c)
 {
@@ -166,14 +166,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("decimal comma kept") << "miktar1" << "12,5" << "12,5";
-        QTest::newRow("point dropped") << "miktar1" << "12.5" << "125";
-        QTest::newRow("minus and plus dropped") << "d1" << "-3+" << "3";
-        QTest::newRow("comma dropped in count") << "adet1" << "2,5" << "25";
-        QTest::newRow("letters and blanks dropped") << "fiyat2" << "a 1b" << "1";
-        QTest::newRow("Turkish letters dropped") << "d3" << "ışğİüöç7" << "7";
-        QTest::newRow("two commas can be typed") << "d5" << ",,1" << ",,1";
-        QTest::newRow("price takes no point either") << "fiyat4" << "1.000" << "1000";
+        QTest::newRow("decimal comma kept") << "miktar1"
+                                            << "12,5"
+                                            << "12,5";
+        QTest::newRow("point dropped") << "miktar1"
+                                       << "12.5"
+                                       << "125";
+        QTest::newRow("minus and plus dropped") << "d1"
+                                                << "-3+"
+                                                << "3";
+        QTest::newRow("comma dropped in count") << "adet1"
+                                                << "2,5"
+                                                << "25";
+        QTest::newRow("letters and blanks dropped") << "fiyat2"
+                                                    << "a 1b"
+                                                    << "1";
+        QTest::newRow("Turkish letters dropped") << "d3"
+                                                 << "ışğİüöç7"
+                                                 << "7";
+        QTest::newRow("two commas can be typed") << "d5"
+                                                 << ",,1"
+                                                 << ",,1";
+        QTest::newRow("price takes no point either") << "fiyat4"
+                                                     << "1.000"
+                                                     << "1000";
     }
     void typed_keys()
     {
@@ -228,14 +244,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("warning");
         QTest::newRow("F1 in d5, flat panel") << "d5" << 0 << "Lütfen genişlik değerini giriniz!";
-        QTest::newRow("F1 in testere3, hexagon") << "testere3" << 0 << "Lütfen altıgen değerini giriniz!";
+        QTest::newRow("F1 in testere3, hexagon")
+            << "testere3" << 0 << "Lütfen altıgen değerini giriniz!";
         QTest::newRow("F1 in stok1, round") << "stok1" << 0 << "Lütfen yuvarlak değerini giriniz!";
-        QTest::newRow("Shift+F1 in miktar2") << "miktar2" << int(Qt::ShiftModifier)
-                                             << "Lütfen kare değerini giriniz!";
-        QTest::newRow("Ctrl+F1 in miktar2") << "miktar2" << int(Qt::ControlModifier)
-                                            << "Lütfen kare değerini giriniz!";
-        QTest::newRow("Alt+F1 in adet4") << "adet4" << int(Qt::AltModifier)
-                                         << "Lütfen genişlik değerini giriniz!";
+        QTest::newRow("Shift+F1 in miktar2")
+            << "miktar2" << int(Qt::ShiftModifier) << "Lütfen kare değerini giriniz!";
+        QTest::newRow("Ctrl+F1 in miktar2")
+            << "miktar2" << int(Qt::ControlModifier) << "Lütfen kare değerini giriniz!";
+        QTest::newRow("Alt+F1 in adet4")
+            << "adet4" << int(Qt::AltModifier) << "Lütfen genişlik değerini giriniz!";
     }
     void f1_calculates_the_panel_of_its_input()
     {
@@ -295,20 +312,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<bool>("kilogramsWritten");
-        QTest::newRow("empty size and length") << 1 << QStringList{} << "Lütfen yuvarlak değerini giriniz!" << "d1" << false;
-        QTest::newRow("flat width") << 4 << QStringList{"d5=3"} << "Lütfen genişlik değerini giriniz!" << "d4" << false;
-        QTest::newRow("flat thickness") << 4 << QStringList{"d4=3"} << "Lütfen kalınlık değerini giriniz!" << "d5" << false;
-        QTest::newRow("length") << 3 << QStringList{"d3=3"} << "Lütfen miktarı giriniz!" << "miktar3" << false;
+        QTest::newRow("empty size and length")
+            << 1 << QStringList{} << "Lütfen yuvarlak değerini giriniz!"
+            << "d1" << false;
+        QTest::newRow("flat width")
+            << 4 << QStringList{"d5=3"} << "Lütfen genişlik değerini giriniz!"
+            << "d4" << false;
+        QTest::newRow("flat thickness")
+            << 4 << QStringList{"d4=3"} << "Lütfen kalınlık değerini giriniz!"
+            << "d5" << false;
+        QTest::newRow("length") << 3 << QStringList{"d3=3"} << "Lütfen miktarı giriniz!"
+                                << "miktar3" << false;
         QTest::newRow("count") << 2 << QStringList{"d2=3", "miktar2=4", "adet2=", "fiyat2=5"}
-                               << "Lütfen adedi giriniz!" << "adet2" << false;
+                               << "Lütfen adedi giriniz!"
+                               << "adet2" << false;
         QTest::newRow("size no number") << 1 << QStringList{"d1=,", "miktar1=5"}
-                                        << "Lütfen geçerli bir yuvarlak değeri giriniz!" << "d1" << false;
+                                        << "Lütfen geçerli bir yuvarlak değeri giriniz!"
+                                        << "d1" << false;
         QTest::newRow("pasted length") << 4 << QStringList{"d4=1", "d5=1", "miktar4=1e3"}
-                                       << "Lütfen geçerli bir miktar giriniz!" << "miktar4" << false;
+                                       << "Lütfen geçerli bir miktar giriniz!"
+                                       << "miktar4" << false;
         QTest::newRow("too large") << 2 << QStringList{"d2=1.000.000", "miktar2=1.000.000.000.000"}
-                                   << "Sonuç çok büyük, lütfen değerleri kontrol ediniz!" << "stok1" << false;
-        QTest::newRow("bad price: kilograms first") << 1 << QStringList{"d1=10", "miktar1=1000", "fiyat1=1,2,3"}
-                                                    << "Lütfen geçerli bir fiyat giriniz!" << "fiyat1" << true;
+                                   << "Sonuç çok büyük, lütfen değerleri kontrol ediniz!"
+                                   << "stok1" << false;
+        QTest::newRow("bad price: kilograms first")
+            << 1 << QStringList{"d1=10", "miktar1=1000", "fiyat1=1,2,3"}
+            << "Lütfen geçerli bir fiyat giriniz!"
+            << "fiyat1" << true;
     }
     void warnings_move_the_focus_once_closed()
     {

@@ -41,8 +41,9 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(1972, 1348));
 
         const QImage twice(QStringLiteral(":/background@2x.jpg"));
-        const QImage blownUp = QImage(QStringLiteral(":/background.jpg"))
-                                   .scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage blownUp =
+            QImage(QStringLiteral(":/background.jpg"))
+                .scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // The title "Yuvarlak" and the circle under it: fine lettering and a curved edge.
         const QRect detail(100, 30, 200, 240);
         const double fromTwice = difference(image.convertToFormat(QImage::Format_RGB32),

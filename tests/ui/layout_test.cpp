@@ -93,7 +93,9 @@ private Q_SLOTS:
                 for (int x = r.left(); x <= r.right(); ++x)
                     QVERIFY2(isTile(m_background.pixel(x, y)),
                              qPrintable(QStringLiteral("%1 at %2,%3 is off its tile")
-                                            .arg(w->objectName()).arg(x).arg(y)));
+                                            .arg(w->objectName())
+                                            .arg(x)
+                                            .arg(y)));
         }
     }
 
@@ -115,7 +117,9 @@ private Q_SLOTS:
             QVERIFY2(left <= right, qPrintable(w->objectName() + " has no head"));
             QVERIFY2(std::abs((left + right) / 2 - r.center().x()) <= 4,
                      qPrintable(QStringLiteral("%1's head spans %2 to %3")
-                                    .arg(w->objectName()).arg(left).arg(right)));
+                                    .arg(w->objectName())
+                                    .arg(left)
+                                    .arg(right)));
         }
     }
 

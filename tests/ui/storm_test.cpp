@@ -28,25 +28,41 @@ using namespace agirlik;
 
 namespace {
 
-enum class Kind { Type, Fill, Clear, Key, F1, ClickPicture, ClickLabel, ClickBox, ListByWheel, Paste, Control };
+enum class Kind {
+    Type,
+    Fill,
+    Clear,
+    Key,
+    F1,
+    ClickPicture,
+    ClickLabel,
+    ClickBox,
+    ListByWheel,
+    Paste,
+    Control
+};
 
 struct Event {
     Event(Kind k, int keyOrPanel = 0, int mods = 0, QString s = {}, int entry = 0)
-        : kind(k), key(keyOrPanel), modifiers(mods), text(std::move(s)), index(entry)
+        : kind(k),
+          key(keyOrPanel),
+          modifiers(mods),
+          text(std::move(s)),
+          index(entry)
     {
     }
     Kind kind;
-    int key;       // Qt::Key, or a panel number
+    int key; // Qt::Key, or a panel number
     int modifiers;
-    QString text;  // typed or pasted text, or a control's name
-    int index;     // list entry
+    QString text; // typed or pasted text, or a control's name
+    int index;    // list entry
 };
 
 const QStringList kInputs{
-    "stok1", "d1", "miktar1", "birim1", "fiyat1", "testere1", "adet1",
-    "stok2", "d2", "miktar2", "birim2", "fiyat2", "testere2", "adet2",
-    "stok3", "d3", "miktar3", "birim3", "fiyat3", "testere3", "adet3",
-    "stok4", "d4", "d5", "miktar4", "birim4", "fiyat4", "testere4", "adet4",
+    "stok1",   "d1",      "miktar1", "birim1",   "fiyat1",   "testere1", "adet1", "stok2",
+    "d2",      "miktar2", "birim2",  "fiyat2",   "testere2", "adet2",    "stok3", "d3",
+    "miktar3", "birim3",  "fiyat3",  "testere3", "adet3",    "stok4",    "d4",    "d5",
+    "miktar4", "birim4",  "fiyat4",  "testere4", "adet4",
 };
 const QStringList kLists{"stok1", "birim1", "testere1", "stok2", "birim2", "testere2",
                          "stok3", "birim3", "testere3", "stok4", "birim4", "testere4"};
@@ -69,7 +85,8 @@ QString describe(const Event& e)
     case Kind::ClickBox: return QStringLiteral("click %1").arg(e.text);
     case Kind::Clear: return QStringLiteral("clear the box");
     case Kind::Fill: return QStringLiteral("select all, type \"%1\"").arg(e.text);
-    case Kind::ListByWheel: return QStringLiteral("wheel to entry %1 of %2").arg(e.index).arg(e.text);
+    case Kind::ListByWheel:
+        return QStringLiteral("wheel to entry %1 of %2").arg(e.index).arg(e.text);
     case Kind::Paste: return QStringLiteral("paste \"%1\"").arg(e.text);
     case Kind::Control: return QStringLiteral("Ctrl+%1").arg(QChar(e.key));
     }
@@ -90,14 +107,15 @@ public:
         if (roll < 45)
             return {Kind::Clear};
         if (roll < 55) {
-            static const int keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right,
-                                       Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-                                       Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return,
-                                       Qt::Key_Escape, Qt::Key_F2, Qt::Key_PageDown};
+            static const int keys[] = {
+                Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right,   Qt::Key_Up,
+                Qt::Key_Down,   Qt::Key_Home,    Qt::Key_End,  Qt::Key_Delete,  Qt::Key_Backspace,
+                Qt::Key_Return, Qt::Key_Escape,  Qt::Key_F2,   Qt::Key_PageDown};
             return {Kind::Key, keys[pick(std::size(keys))]};
         }
         if (roll < 63) {
-            static const int mods[] = {0, 0, 0, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+            static const int mods[] = {
+                0, 0, 0, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
             return {Kind::F1, Qt::Key_F1, mods[pick(std::size(mods))]};
         }
         if (roll < 68)
@@ -106,14 +124,17 @@ public:
             return {Kind::ClickLabel};
         if (roll < 80) {
             const bool result = pick(4) == 0;
-            const QString name = result ? QStringLiteral("sonuc%1_%2").arg(1 + pick(4)).arg(1 + pick(4))
-                                        : textBoxes()[pick(textBoxes().size())];
+            const QString name =
+                result ? QStringLiteral("sonuc%1_%2").arg(1 + pick(4)).arg(1 + pick(4))
+                       : textBoxes()[pick(textBoxes().size())];
             return {Kind::ClickBox, 0, 0, name};
         }
         if (roll < 88) {
             const QString name = kLists[pick(kLists.size())];
             return {Kind::ListByWheel, 0, 0, name,
-                    pick(name.startsWith("stok") ? 25 : name.startsWith("birim") ? 4 : 7)};
+                    pick(name.startsWith("stok")    ? 25
+                         : name.startsWith("birim") ? 4
+                                                    : 7)};
         }
         if (roll < 93)
             return {Kind::Paste, 0, 0, pastedText()};
@@ -138,8 +159,8 @@ private:
     QString typedCharacter()
     {
         static const QString classes[] = {
-            "0123456789", "0123456789", ",", ".", "-+", "abcdefghijklmnopqrstuvwxyz",
-            "ışğüöçİŞĞÜÖÇ", " ", "e*/()%$",
+            "0123456789",   "0123456789", ",",       ".", "-+", "abcdefghijklmnopqrstuvwxyz",
+            "ışğüöçİŞĞÜÖÇ", " ",          "e*/()%$",
         };
         const QString& set = classes[pick(std::size(classes))];
         return set.mid(pick(set.size()), 1);
@@ -147,16 +168,29 @@ private:
 
     QString typedNumber()
     {
-        static const QString numbers[] = {"1", "7", "10", "12,5", "250", "2,5", "1000", ",5",
-                                          "007", "0", "100", "3,75", "1,", "50", "12345,678"};
+        static const QString numbers[] = {"1",   "7", "10",  "12,5", "250", "2,5", "1000",     ",5",
+                                          "007", "0", "100", "3,75", "1,",  "50",  "12345,678"};
         return numbers[pick(std::size(numbers))];
     }
 
     QString pastedText()
     {
         static const QString texts[] = {
-            "12,5", "1.234,568", "12.5", "  7 ", "", "abc", "1e308", "-3", ",", "1,2,3",
-            "999999999999999999999999", "0,0000001", "\t42\t", "1.000.000.000", "1" + QString(400, '0'),
+            "12,5",
+            "1.234,568",
+            "12.5",
+            "  7 ",
+            "",
+            "abc",
+            "1e308",
+            "-3",
+            ",",
+            "1,2,3",
+            "999999999999999999999999",
+            "0,0000001",
+            "\t42\t",
+            "1.000.000.000",
+            "1" + QString(400, '0'),
         };
         return texts[pick(std::size(texts))];
     }
@@ -193,7 +227,10 @@ public:
 
 private:
     template <typename T = QWidget>
-    T* find(const QString& name) const { return m_form.findChild<T*>(name); }
+    T* find(const QString& name) const
+    {
+        return m_form.findChild<T*>(name);
+    }
     QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
     QComboBox* list(const QString& name) const { return find<QComboBox>(name); }
     QString result(int panel, int line) const
@@ -237,7 +274,8 @@ private:
             calculated = panelOf(focusName);
         if (e.kind == Kind::ClickPicture)
             calculated = e.key;
-        const std::optional<Outcome> expect = calculated ? std::optional(expected(calculated)) : std::nullopt;
+        const std::optional<Outcome> expect =
+            calculated ? std::optional(expected(calculated)) : std::nullopt;
         const int labelClicks = m_labelClicks;
 
         apply(e, focus);
@@ -259,14 +297,16 @@ private:
             }
             if (now != want)
                 return QStringLiteral("panel %1 shows %2, expected %3")
-                    .arg(p).arg(now.join(" | "), want.join(" | "));
+                    .arg(p)
+                    .arg(now.join(" | "), want.join(" | "));
         }
         const int warnings = expect && expect->warning ? 1 : 0;
         counts.calculations += calculated ? 1 : 0;
         counts.warnings += warnings;
         if (m_watcher.boxes.size() != m_warnings + warnings)
             return QStringLiteral("%1 warning boxes, expected %2")
-                .arg(m_watcher.boxes.size() - m_warnings).arg(warnings);
+                .arg(m_watcher.boxes.size() - m_warnings)
+                .arg(warnings);
         m_warnings = static_cast<int>(m_watcher.boxes.size());
 
         // BOY: count "1" and disabled, blade list disabled, exactly while it is chosen.
@@ -276,7 +316,8 @@ private:
             counts.unitChanges += boy != m_boy[p] ? 1 : 0;
             m_boy[p] = boy;
             QLineEdit* count = box("adet" + n);
-            const bool countOk = boy ? !count->isEnabled() && count->text() == "1" : count->isEnabled();
+            const bool countOk =
+                boy ? !count->isEnabled() && count->text() == "1" : count->isEnabled();
             if (!countOk || list("testere" + n)->isEnabled() == boy)
                 return QStringLiteral("panel %1 breaks the unit rule").arg(p);
         }
@@ -295,8 +336,10 @@ private:
         // Tab never lands on a result box, a picture or the banner.
         if (e.kind == Kind::Key && (e.key == Qt::Key_Tab || e.key == Qt::Key_Backtab)) {
             QWidget* now = QApplication::focusWidget();
-            if (focus && kInputs.contains(focusName) && (!now || !kInputs.contains(now->objectName())))
-                return QStringLiteral("Tab from %1 went to %2").arg(focusName, now ? now->objectName() : "nothing");
+            if (focus && kInputs.contains(focusName) &&
+                (!now || !kInputs.contains(now->objectName())))
+                return QStringLiteral("Tab from %1 went to %2")
+                    .arg(focusName, now ? now->objectName() : "nothing");
         }
 
         const int clicks = labelClicks + (e.kind == Kind::ClickLabel ? 1 : 0);
@@ -318,7 +361,8 @@ private:
             [[fallthrough]];
         case Kind::Type:
             for (QChar c : e.text) {
-                const auto key = c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
+                const auto key = c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode())
+                                                   : Qt::Key_unknown;
                 QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
             }
             break;
@@ -344,7 +388,8 @@ private:
         case Kind::ListByWheel: {
             // One notch of the wheel over the list moves its choice by one entry.
             QComboBox* l = list(e.text);
-            for (int guard = 0; l->isEnabled() && l->currentIndex() != e.index && guard < 30; ++guard) {
+            for (int guard = 0; l->isEnabled() && l->currentIndex() != e.index && guard < 30;
+                 ++guard) {
                 const int notch = l->currentIndex() < e.index ? -120 : 120;
                 const QPointF centre = QRectF(l->rect()).center();
                 QWheelEvent wheel(centre, l->mapToGlobal(centre), QPoint(), QPoint(0, notch),
@@ -392,7 +437,8 @@ QStringList childProcesses()
 class StormTest : public QObject {
     Q_OBJECT
 
-    static std::optional<Failure> replay(const QList<Event>& events, Player::Counts* counts = nullptr)
+    static std::optional<Failure> replay(const QList<Event>& events,
+                                         Player::Counts* counts = nullptr)
     {
         Player player;
         std::optional<Failure> failure = player.play(events);
@@ -435,7 +481,9 @@ private Q_SLOTS:
         QTest::addColumn<unsigned>("seed");
         QTest::addColumn<int>("count");
         const QByteArray seed = qgetenv("STORM_SEED");
-        const int count = qEnvironmentVariableIsSet("STORM_EVENTS") ? qEnvironmentVariableIntValue("STORM_EVENTS") : 10000;
+        const int count = qEnvironmentVariableIsSet("STORM_EVENTS")
+                              ? qEnvironmentVariableIntValue("STORM_EVENTS")
+                              : 10000;
         if (!seed.isEmpty()) {
             QTest::newRow("seed from STORM_SEED") << seed.toUInt() << count;
             return;
@@ -461,8 +509,12 @@ private Q_SLOTS:
             return;
         QList<Event> shortest = shrink(events.mid(0, failure->step + 1));
         const std::optional<Failure> last = replay(shortest);
-        QString report = QStringLiteral("seed %1, event %2: %3\nshortest failing list (%4 events):\n")
-                             .arg(seed).arg(failure->step).arg(failure->message).arg(shortest.size());
+        QString report =
+            QStringLiteral("seed %1, event %2: %3\nshortest failing list (%4 events):\n")
+                .arg(seed)
+                .arg(failure->step)
+                .arg(failure->message)
+                .arg(shortest.size());
         for (const Event& e : shortest)
             report += "  " + describe(e) + "\n";
         if (last)

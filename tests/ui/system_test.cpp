@@ -30,10 +30,7 @@ class SystemTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(agirlik::loadQtTurkishTexts(*qApp));
-    }
+    void initTestCase() { QVERIFY(agirlik::loadQtTurkishTexts(*qApp)); }
     void init()
     {
         m_form = std::make_unique<Form1>();
@@ -47,14 +44,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<int>("role");
-        QTest::newRow("stok1") << "stok1" << "Yuvarlak, Stok Kodu" << int(QAccessible::ComboBox);
-        QTest::newRow("d1") << "d1" << "Yuvarlak, Yuvarlak mm" << int(QAccessible::EditableText);
-        QTest::newRow("d5") << "d5" << "Lama , Sac, Kalınlık mm" << int(QAccessible::EditableText);
-        QTest::newRow("birim2") << "birim2" << "Kare, Birim" << int(QAccessible::ComboBox);
-        QTest::newRow("sonuc2_3") << "sonuc2_3" << "Kare, Toplam (Kg)" << int(QAccessible::EditableText);
-        QTest::newRow("sonuc3_4") << "sonuc3_4" << "Altıgen, Tutarı" << int(QAccessible::EditableText);
-        QTest::newRow("Image1") << "Image1" << "Hesapla, Yuvarlak" << int(QAccessible::Button);
-        QTest::newRow("Label1") << "Label1" << "VELMORA web sitesi" << int(QAccessible::Link);
+        QTest::newRow("stok1") << "stok1"
+                               << "Yuvarlak, Stok Kodu" << int(QAccessible::ComboBox);
+        QTest::newRow("d1") << "d1"
+                            << "Yuvarlak, Yuvarlak mm" << int(QAccessible::EditableText);
+        QTest::newRow("d5") << "d5"
+                            << "Lama , Sac, Kalınlık mm" << int(QAccessible::EditableText);
+        QTest::newRow("birim2") << "birim2"
+                                << "Kare, Birim" << int(QAccessible::ComboBox);
+        QTest::newRow("sonuc2_3") << "sonuc2_3"
+                                  << "Kare, Toplam (Kg)" << int(QAccessible::EditableText);
+        QTest::newRow("sonuc3_4") << "sonuc3_4"
+                                  << "Altıgen, Tutarı" << int(QAccessible::EditableText);
+        QTest::newRow("Image1") << "Image1"
+                                << "Hesapla, Yuvarlak" << int(QAccessible::Button);
+        QTest::newRow("Label1") << "Label1"
+                                << "VELMORA web sitesi" << int(QAccessible::Link);
     }
     void every_control_has_its_own_spoken_name()
     {
@@ -93,7 +98,8 @@ private Q_SLOTS:
         QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
         // The button presses as if clicked, a moment later.
-        QTRY_COMPARE(m_form->findChild<QLineEdit*>("sonuc2_3")->text(), QStringLiteral("39.250,243"));
+        QTRY_COMPARE(m_form->findChild<QLineEdit*>("sonuc2_3")->text(),
+                     QStringLiteral("39.250,243"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("stok1"));
         QVERIFY(!accessible("Image2")->state().focusable);
     }
@@ -101,7 +107,8 @@ private Q_SLOTS:
     void the_banner_link_opens_the_site_when_pressed()
     {
         UrlCatcher catcher;
-        accessible("Label1")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        accessible("Label1")->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
         QCOMPARE(catcher.opened, QList<QUrl>{Form1::makerSite()});
     }
 
