@@ -1,8 +1,13 @@
 #include "accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace agirlik {
 namespace {
@@ -10,9 +15,19 @@ namespace {
 // Marks the controls this file speaks for, so that other widgets keep Qt's own interfaces.
 constexpr char kSpoken[] = "agirlikSpoken";
 
-class ListAccessible : public QAccessibleWidget {
+// A drop-down list: named by its painted head, its chosen entry as value and as a read-only
+// text (where screen readers look for the entry of a list that has no child list they can
+// select in), and the entries as a child list, as Qt's own list offers them.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -20,6 +35,17 @@ public:
             return list()->currentText();
         return QAccessibleWidget::text(t);
     }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
     QStringList actionNames() const override
     {
         return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
@@ -30,6 +56,36 @@ public:
             list()->showPopup();
         else
             QAccessibleWidget::doAction(action);
+    }
+
+    // The chosen entry as a text that cannot be edited or selected.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString entry = list()->currentText();
+        if (endOffset < 0 || endOffset > entry.size())
+            endOffset = static_cast<int>(entry.size());
+        return startOffset < 0 || startOffset >= endOffset
+                   ? QString()
+                   : entry.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        return {};
     }
 
 private:
@@ -48,8 +104,36 @@ public:
     }
 };
 
+// What the program has just said: a notification that screen readers read out when it shows.
+class Announcer : public QObject {
+public:
+    using QObject::QObject;
+    QString message;
+};
+
+class AnnouncerAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleObject(announcer) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(QApplication::activeWindow());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<Announcer*>(object())->message : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
     const QString kind = object ? object->property(kSpoken).toString() : QString();
     if (kind == QLatin1String("list"))
         if (auto* list = qobject_cast<QComboBox*>(object))
@@ -70,10 +154,75 @@ void mark(QObject* object, const char* kind)
     object->setProperty(kSpoken, QString::fromLatin1(kind));
 }
 
+// A text box moves its caret (and selects its text on Tab) while it takes the focus, before
+// Qt reports the focus itself. A screen reader that hears of the caret first takes the box
+// for the focus without a word and then passes over the focus report as old news, so an
+// empty box reached by Tab was never spoken. Once Qt's own reports are out, the box reports
+// the focus again and then its caret: the reader, which acts on the latest report of a kind,
+// speaks the box with its name and then its text.
+class FocusThenCaret : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, box, [box] { reportFocus(box); });
+        return false;
+    }
+
+private:
+    static void reportFocus(QLineEdit* box)
+    {
+        if (!box->hasFocus() || !QAccessible::isActive())
+            return;
+        QAccessibleEvent focus(box, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        if (box->hasSelectedText()) {
+            const int start = box->selectionStart();
+            QAccessibleTextSelectionEvent selection(
+                box, start, start + static_cast<int>(box->selectedText().size()));
+            selection.setCursorPosition(box->cursorPosition());
+            QAccessible::updateAccessibility(&selection);
+        } else {
+            QAccessibleTextCursorEvent caret(box, box->cursorPosition());
+            QAccessible::updateAccessibility(&caret);
+        }
+    }
+};
+
 } // namespace
 
-void speakAsList(QComboBox* list) { mark(list, "list"); }
+void speakAsList(QComboBox* list)
+{
+    mark(list, "list");
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
+        if (list->hasFocus())
+            announce(list->currentText());
+    });
+}
 
 void speakAsLink(QAbstractButton* area) { mark(area, "link"); }
+
+void speakOnFocus(QLineEdit* box)
+{
+    static FocusThenCaret* const filter = new FocusThenCaret(qApp);
+    box->installEventFilter(filter);
+}
+
+void announce(const QString& text)
+{
+    if (text.isEmpty() || !QAccessible::isActive())
+        return;
+    static Announcer* const announcer = [] {
+        mark(qApp, "app");
+        return new Announcer(qApp);
+    }();
+    announcer->message = text;
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
 
 } // namespace agirlik

@@ -27,6 +27,22 @@ QString spoken(std::string_view title, std::string_view head, bool kilograms = f
     return name;
 }
 
+// The results as a screen reader says them, in the painted words: "Miktarı 2,466 Kg, Firesi
+// 0,004 Kg, Toplam 2,470 Kg, Tutarı 12,35".
+QString spoken(const PanelResults& results)
+{
+    const QString kg = QStringLiteral(" ") + fromCore(layout::kKilograms);
+    const std::array<const std::string*, 3> kilograms{&results.weight, &results.waste,
+                                                      &results.total};
+    QStringList parts;
+    for (std::size_t i = 0; i < kilograms.size(); ++i)
+        parts << fromCore(layout::kResultWords[i]) + QStringLiteral(" ") + fromCore(*kilograms[i]) +
+                     kg;
+    if (results.cost)
+        parts << fromCore(layout::kResultWords[3]) + QStringLiteral(" ") + fromCore(*results.cost);
+    return parts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 Panel::Panel(const layout::PanelTable& table, QWidget* window, Form1& form)
@@ -82,6 +98,7 @@ QLineEdit* Panel::addTextBox(const layout::Rect& r, const QString& name, const Q
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFont(Form1::boxFont());
+    speakOnFocus(box);
     return box;
 }
 
@@ -186,6 +203,8 @@ void Panel::calculate()
         c.sonuc[2]->setText(fromCore(results->total));
         if (results->cost)
             c.sonuc[3]->setText(fromCore(*results->cost));
+        if (!outcome.warning)
+            announce(spoken(*results));
     }
     if (const auto& warning = outcome.warning) {
         QMessageBox box(QMessageBox::Warning, fromCore(kWarningTitle), fromCore(warning->text),
