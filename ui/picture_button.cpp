@@ -2,6 +2,7 @@
 
 #include "picture.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace agirlik {
@@ -22,6 +23,8 @@ QSize PictureButton::sizeHint() const
 {
     return m_picture.isEmpty() ? QSize() : picture(m_picture, 1.0).size();
 }
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void PictureButton::paintEvent(QPaintEvent*)
 {

@@ -17,6 +17,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The second press of a double-click is no second click: a double-click acts once.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString m_picture;

@@ -4,57 +4,22 @@ and read back through the accessibility bus (AT-SPI), as a screen reader would r
 
 Run inside dbus-run-session:  e2e_test.py PROGRAM OUTPUT_FOLDER
 It starts Xvfb and the program, and ends exactly those two. A screenshot of the window is saved
-to OUTPUT_FOLDER/window.png.
+to OUTPUT_FOLDER/window.png. The web browser is a stand-in that writes down what it opens.
 """
 
 import os
+import stat
 import subprocess
 import sys
 import time
 
 import pyatspi
 
+from x_session import check, click, run, start_program, start_x_server, wait_for, xdotool
+
 PROGRAM, OUT = sys.argv[1], sys.argv[2]
-TITLE = "Ağırlık hesaplama programı"
-started = []
-failures = []
-
-
-def start(cmd, **kwargs):
-    process = subprocess.Popen(cmd, **kwargs)
-    started.append(process)
-    return process
-
-
-def stop_started():
-    for process in reversed(started):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True,
-                          timeout=20).stdout.strip()
-
-
-def check(ok, what):
-    print(("ok    " if ok else "FAIL  ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-
-
-def wait_for(probe, seconds=10):
-    deadline = time.time() + seconds
-    while True:
-        value = probe()
-        if value or time.time() > deadline:
-            return value
-        time.sleep(0.05)
+TITLE = sys.argv[3] if len(sys.argv) > 3 else "Ağırlık hesaplama programı"
+SITE = sys.argv[4] if len(sys.argv) > 4 else "https://www.velmora.example/"
 
 
 def application():
@@ -110,26 +75,47 @@ def alert_text():
     return None
 
 
-def click(window, x, y):
-    xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
+def stand_in_browser():
+    """An xdg-open first on the program's PATH that writes down each address it is given."""
+    folder = os.path.join(OUT, "browser")
+    os.makedirs(folder, exist_ok=True)
+    opened = os.path.join(OUT, "opened.txt")
+    if os.path.exists(opened):
+        os.remove(opened)
+    script = os.path.join(folder, "xdg-open")
+    with open(script, "w") as f:
+        f.write('#!/bin/sh\necho "$@" >> "%s"\n' % opened)
+    os.chmod(script, os.stat(script).st_mode | stat.S_IEXEC)
+    return dict(os.environ, PATH=folder + ":" + os.environ["PATH"]), opened
+
+
+def lines(path):
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
+        return f.read().split()
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    read_end, write_end = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-           "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        os.environ["DISPLAY"] = ":" + display.readline().strip()
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    start([PROGRAM], env=env)
-
-    window = xdotool("search", "--sync", "--onlyvisible", "--name", "hesaplama")
-    window = window.splitlines()[0]
-    xdotool("windowfocus", "--sync", window)
+    start_x_server()
+    env, opened = stand_in_browser()
+    window = start_program(PROGRAM, TITLE, env)
     check(wait_for(application) is not None, "the program is on the accessibility bus")
-    check(wait_for(focused_name) == "Yuvarlak, Stok Kodu", "the focus starts in stok1 (%s)" % focused_name())
+    check(wait_for(focused_name) == "Yuvarlak, Stok Kodu",
+          "the focus starts in stok1 (%s)" % focused_name())
+
+    # Every digit types in both kinds of box; Delete and Backspace carry X's own key texts.
+    click(window, 372, 510)  # d4
+    xdotool("type", "--delay", "20", "1234567890,")
+    xdotool("key", "Home", "Delete", "End", "BackSpace")
+    check(text_of("Lama , Sac, Genişlik mm") == "234567890",
+          "d4: digits typed, Delete and Backspace delete: %s" % text_of("Lama , Sac, Genişlik mm"))
+    click(window, 488, 576)  # adet4
+    xdotool("key", "End", "BackSpace")
+    xdotool("type", "--delay", "20", "0123456789,")
+    check(text_of("Lama , Sac, Adet") == "0123456789",
+          "adet4: every digit typed, the comma dropped: %s" % text_of("Lama , Sac, Adet"))
 
     # Worked example D, typed into panel 2, calculated by F1.
     click(window, 372, 210)  # d2
@@ -169,16 +155,33 @@ def main():
     check(blade is not None and not blade.getState().contains(pyatspi.STATE_ENABLED),
           "BOY: testere3 is disabled")
 
+    # A list tells its chosen entry as its text, keeps its entries as a child list, and opens
+    # by its "show menu" action.
+    blades = find("Kare, Testere Ebadı")
+    check(blades is not None and blades.queryText().getText(0, -1) == "27 x 0.9 mm",
+          "testere2 reads its chosen entry")
+    entries = [n.name for n in walk(blades)][1:] if blades is not None else []
+    check("19 x 0.9 mm" in entries and "80 x 1.6 mm" in entries,
+          "testere2's entries are readable: %s" % entries)
+    action = blades.queryAction() if blades is not None else None
+    names = [action.getName(i) for i in range(action.nActions)] if action else []
+    check(any(n.lower() == "showmenu" for n in names), "testere2 offers show menu: %s" % names)
+    if action and any(n.lower() == "showmenu" for n in names):
+        action.doAction([n.lower() for n in names].index("showmenu"))
+        popup = wait_for(lambda: blades.getState().contains(pyatspi.STATE_EXPANDED) or
+                         any(n.getState().contains(pyatspi.STATE_SHOWING) and
+                             n.getRole() == pyatspi.ROLE_LIST for n in walk(blades)), 5)
+        check(popup, "show menu opens the list")
+        xdotool("key", "Escape")
+
+    # A double-click on the name plate opens the maker's site once.
+    click(window, 344 + 148, 608 + 16, repeat=2)
+    wait_for(lambda: lines(opened), 5)
+    time.sleep(1)  # a second opening would come now
+    check(lines(opened) == [SITE], "a double-click on Label1 opens the site once: %s" % lines(opened))
+
     subprocess.run(["import", "-window", window, os.path.join(OUT, "window.png")], check=True, timeout=20)
     print("screenshot: " + os.path.join(OUT, "window.png"))
 
 
-try:
-    main()
-except Exception as error:  # a step that could not run fails the test, and says why
-    failures.append(repr(error))
-    print("FAIL  " + repr(error))
-finally:
-    stop_started()
-print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
-sys.exit(1 if failures else 0)
+run(main)
