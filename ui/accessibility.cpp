@@ -104,7 +104,9 @@ public:
     }
 };
 
-// What the program has just said: a notification that screen readers read out when it shows.
+// What the program says without moving the focus. Qt 6.4 has no announcement event, so it is
+// said as a notification, which screen readers read out when it shows. It stands outside the
+// window's tree of controls, so it adds no control to walk through.
 class Announcer : public QObject {
 public:
     using QObject::QObject;
@@ -132,8 +134,6 @@ public:
 
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
-    if (auto* announcer = dynamic_cast<Announcer*>(object))
-        return new AnnouncerAccessible(announcer);
     const QString kind = object ? object->property(kSpoken).toString() : QString();
     if (kind == QLatin1String("list"))
         if (auto* list = qobject_cast<QComboBox*>(object))
@@ -141,6 +141,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     if (kind == QLatin1String("link"))
         if (auto* area = qobject_cast<QAbstractButton*>(object))
             return new LinkAccessible(area);
+    if (kind == QLatin1String("announcer"))
+        return new AnnouncerAccessible(static_cast<Announcer*>(object));
     return nullptr;
 }
 
@@ -217,8 +219,9 @@ void announce(const QString& text)
     if (text.isEmpty() || !QAccessible::isActive())
         return;
     static Announcer* const announcer = [] {
-        mark(qApp, "app");
-        return new Announcer(qApp);
+        auto* created = new Announcer(qApp);
+        mark(created, "announcer");
+        return created;
     }();
     announcer->message = text;
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
