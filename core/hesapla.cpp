@@ -14,8 +14,6 @@ constexpr double kTooLarge = 1e15;
 
 constexpr std::string_view kTooLargeText = "Sonuç çok büyük, lütfen değerleri kontrol ediniz!";
 constexpr std::string_view kInvalidPriceText = "Lütfen geçerli bir fiyat giriniz!";
-// Waste of whole bars: no saw cut.
-constexpr std::string_view kNoWasteText = "0,000";
 
 struct Input {
     Field field;
@@ -50,7 +48,10 @@ constexpr Input sizeInput(Shape shape)
 
 bool usable(double kilograms) { return std::isfinite(kilograms) && kilograms < kTooLarge; }
 
-Outcome warn(Field field, std::string_view text) { return {std::nullopt, Warning{field, text}}; }
+Outcome warn(Reason reason, Field field, std::string_view text)
+{
+    return {std::nullopt, Warning{reason, field, text}};
+}
 
 } // namespace
 
@@ -72,7 +73,7 @@ Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
 
     for (const Required& r : required)
         if (isChecked(r) && r.text.empty())
-            return warn(r.input.field, r.input.missing);
+            return warn(Reason::Empty, r.input.field, r.input.missing);
 
     std::array<double, 4> values{};
     for (std::size_t i = 0; i < required.size(); ++i) {
@@ -80,7 +81,7 @@ Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
             continue;
         const std::optional<double> v = readNumber(required[i].text, format);
         if (!v)
-            return warn(required[i].input.field, required[i].input.invalid);
+            return warn(Reason::NotANumber, required[i].input.field, required[i].input.invalid);
         values[i] = *v;
     }
     const double a = values[0];
@@ -103,31 +104,31 @@ Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
     }
     const double total = weight + waste;
     if (!usable(weight) || !usable(waste) || !usable(total))
-        return warn(Field::None, kTooLargeText);
+        return warn(Reason::TooLarge, Field::None, kTooLargeText);
 
     Outcome outcome;
     PanelResults& results = outcome.results.emplace();
     results.weight = *writeNumber(weight, 3, format);
-    results.waste =
-        in.unit == kUnitBoy ? std::string(kNoWasteText) : *writeNumber(waste, 3, format);
+    results.waste = *writeNumber(waste, 3, format); // zero for whole bars: "0,000"
     results.total = *writeNumber(total, 3, format);
     if (in.price.empty())
         return outcome;
 
-    // A point typed or pasted into the price is taken for the decimal sign.
+    // A group separator typed or pasted into the price (a point, in Turkish) is taken for the
+    // decimal sign: "12.5" is twelve and a half.
     std::string price(in.price);
     for (char& c : price)
-        if (c == '.')
-            c = ',';
+        if (c == format.groupSeparator)
+            c = format.decimalSign;
     const std::optional<double> p = readNumber(price, format);
     if (!p) {
-        outcome.warning = Warning{Field::Price, kInvalidPriceText};
+        outcome.warning = Warning{Reason::NotANumber, Field::Price, kInvalidPriceText};
         return outcome;
     }
     // The cost is the price times the total as shown, so that it checks against the screen.
     const double cost = *p * *readNumber(results.total, format);
     if (!usable(cost)) {
-        outcome.warning = Warning{Field::Price, kTooLargeText};
+        outcome.warning = Warning{Reason::TooLarge, Field::Price, kTooLargeText};
         return outcome;
     }
     results.cost = writeNumber(cost, 2, format);

@@ -39,9 +39,17 @@ enum class Field { None, Size, Width, Thickness, Length, Count, Price };
 
 inline constexpr std::string_view kWarningTitle = "Hata";
 
+// Why a calculation stops or cannot give a cost.
+enum class Reason {
+    Empty,      // a required text is empty
+    NotANumber, // a text reads as no number
+    TooLarge,   // a result of 10^15 or more, or no finite number
+};
+
 struct Warning {
+    Reason reason = Reason::Empty;
     Field field = Field::None;
-    std::string_view text;
+    std::string_view text; // what the warning box says
 };
 
 // Either results, or a warning, or both: the kilogram texts stand when only the price is at

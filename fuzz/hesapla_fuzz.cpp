@@ -11,16 +11,6 @@
 using namespace agirlik;
 using agirlik::fuzz::check;
 
-namespace {
-
-bool isMissingText(std::string_view text)
-{
-    return text.size() > 7 && text.substr(0, 7) == "Lütfen" &&
-           text.find("geçerli") == std::string_view::npos;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider fuzz(data, size);
@@ -49,8 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(out.results.has_value() || out.warning.has_value(), "neither results nor a warning");
     if (out.warning) {
         check(!out.warning->text.empty(), "a warning without text");
-        if (isMissingText(out.warning->text))
-            check(!out.results, "results beside a missing input");
+        // Only the price can be at fault beside results; an empty price is no fault.
+        if (out.warning->reason == Reason::Empty)
+            check(!out.results && out.warning->field != Field::Price &&
+                      out.warning->field != Field::None,
+                  "an empty input beside results, or not named");
     }
     if (out.results) {
         const PanelResults& r = *out.results;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -144,6 +145,47 @@ TEST(Coefficients, GradesOfOneDensityShareTheirLengthCells)
                 for (int m : grades)
                     EXPECT_EQ(cell(tip, unit, m), cell(tip, unit, grades.front()))
                         << tip << " unit " << unit << " grade " << m;
+}
+
+TEST(Coefficients, EveryDensityClassHoldsItsPrintedCells)
+{
+    // The six density classes (7.85, 7.7, 7.8, 8.0, 8.3, 8.1 g/cm³) and, per shape, the MM,
+    // CM and M cells that every grade of the class holds, as printed.
+    const std::vector<std::vector<int>> classes = {
+        {0, 4, 5, 10, 11, 14, 18, 19, 20},
+        {1, 2, 6, 9, 12, 13, 16},
+        {3, 7, 8, 17},
+        {15},
+        {21, 23},
+        {22, 24},
+    };
+    using Cells = std::array<double, 3>; // MM, CM, M
+    struct Case {
+        std::string_view tip;
+        std::array<Cells, 6> cells; // by class
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"yuvarlak", {{{0.0000061653, 0.000061653, 0.0061653}, {0.0000060475, 0.000060475, 0.0060475},
+                       {0.0000061261, 0.000061261, 0.0061261}, {0.0000062831, 0.000062831, 0.0062831},
+                       {0.0000065188, 0.000065188, 0.0065188}, {0.0000063618, 0.000063618, 0.0063618}}}},
+        {"kare",     {{{0.00000785, 0.0000785, 0.00785}, {0.0000077, 0.000077, 0.0077},
+                       {0.0000078, 0.000078, 0.0078},    {0.000008, 0.00008, 0.008},
+                       {0.0000083, 0.000083, 0.0083},    {0.0000081, 0.000081, 0.0081}}}},
+        {"altıgen",  {{{0.000006798, 0.00006798, 0.006798},    {0.0000066681, 0.000066681, 0.0066681},
+                       {0.0000067547, 0.000067547, 0.0067547}, {0.0000069278, 0.000069278, 0.0069278},
+                       {0.0000071876, 0.000071876, 0.0071876}, {0.0000070144, 0.000070144, 0.0070144}}}},
+        {"lama",     {{{0.00000785, 0.0000785, 0.00785}, {0.0000077, 0.000077, 0.0077},
+                       {0.0000078, 0.000078, 0.0078},    {0.000008, 0.00008, 0.008},
+                       {0.0000083, 0.000083, 0.0083},    {0.0000081, 0.000081, 0.0081}}}},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        for (std::size_t k = 0; k < classes.size(); ++k)
+            for (int m : classes[k])
+                for (int unit = 0; unit < 3; ++unit)
+                    EXPECT_EQ(cell(c.tip, unit, m), c.cells[k][static_cast<std::size_t>(unit)])
+                        << c.tip << " unit " << unit << " grade " << m;
 }
 
 TEST(Coefficients, CentimetreAndMetreCellsAreTheMillimetreCellShifted)

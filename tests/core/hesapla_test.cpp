@@ -22,6 +22,7 @@ struct Panel {
     UnitIndex unit = 0;
     MaterialIndex material = 0;
     BladeIndex blade = 1;
+    NumberFormat format = {};
 
     Outcome run() const
     {
@@ -35,7 +36,7 @@ struct Panel {
         in.length = length;
         in.count = count;
         in.price = price;
-        return hesapla(shape, in);
+        return hesapla(shape, in, format);
     }
 };
 
@@ -55,12 +56,24 @@ void expectResults(const Outcome& out, const Texts& expected)
     EXPECT_EQ(out.results->cost, expected.cost);
 }
 
-void expectWarning(const Outcome& out, Field field, std::string_view text)
+void expectWarning(const Outcome& out, Reason reason, Field field, std::string_view text)
 {
     EXPECT_FALSE(out.results.has_value());
     ASSERT_TRUE(out.warning.has_value());
+    EXPECT_EQ(out.warning->reason, reason);
     EXPECT_EQ(out.warning->field, field);
     EXPECT_EQ(out.warning->text, text);
+}
+
+// The cost of a run that must give results; a run without results fails the case, not the
+// whole program.
+std::optional<std::string> costOf(const Outcome& out)
+{
+    if (!out.results) {
+        ADD_FAILURE() << "no results: " << (out.warning ? out.warning->text : "no warning");
+        return std::nullopt;
+    }
+    return out.results->cost;
 }
 
 TEST(Hesapla, WorkedExamples)
@@ -72,16 +85,32 @@ TEST(Hesapla, WorkedExamples)
     };
     const Case cases[] = {
         {"A round MM, cost from the total as shown",
-         {Shape::Round, "10", "", "1000", "1", "1000", 0},
+         {.shape = Shape::Round,
+          .size = "10",
+          .length = "1000",
+          .count = "1",
+          .price = "1000",
+          .unit = 0},
          {"0,617", "0,001", "0,617", "617,00"}},
         {"B flat M",
-         {Shape::Flat, "50", "10", "2,5", "2", "12,5", 2},
+         {.shape = Shape::Flat,
+          .size = "50",
+          .thickness = "10",
+          .length = "2,5",
+          .count = "2",
+          .price = "12,5",
+          .unit = 2},
          {"19,625", "0,012", "19,637", "245,46"}},
         {"C round BOY, no price",
-         {Shape::Round, "20", "", "2", "1", "", 3},
+         {.shape = Shape::Round, .size = "20", .length = "2", .count = "1", .price = "", .unit = 3},
          {"29,593", "0,000", "29,593", kNoCost}},
         {"D square M, grouped",
-         {Shape::Square, "100", "", "250", "2", "1,5", 2},
+         {.shape = Shape::Square,
+          .size = "100",
+          .length = "250",
+          .count = "2",
+          .price = "1,5",
+          .unit = 2},
          {"39.250,000", "0,243", "39.250,243", "58.875,36"}},
     };
     for (const Case& c : cases) {
@@ -98,106 +127,127 @@ struct WarningCase {
     std::string_view text;
 };
 
-void expectWarnings(const std::vector<WarningCase>& cases)
+void expectWarnings(Reason reason, const std::vector<WarningCase>& cases)
 {
     for (const WarningCase& c : cases) {
         SCOPED_TRACE(c.name);
-        expectWarning(c.panel.run(), c.field, c.text);
+        expectWarning(c.panel.run(), reason, c.field, c.text);
     }
 }
 
 TEST(Hesapla, EmptyInputsAreReportedInOrder)
 {
-    expectWarnings({
-        {"round: size before length",
-         {Shape::Round, "", "", ""},
-         Field::Size,
-         "Lütfen yuvarlak değerini giriniz!"},
-        {"square size", {Shape::Square, ""}, Field::Size, "Lütfen kare değerini giriniz!"},
-        {"hexagon size",
-         {Shape::Hexagon, "", "", "", ""},
-         Field::Size,
-         "Lütfen altıgen değerini giriniz!"},
-        {"flat: width whatever the thickness",
-         {Shape::Flat, "", "5"},
-         Field::Width,
-         "Lütfen genişlik değerini giriniz!"},
-        {"flat: width and thickness empty",
-         {Shape::Flat, "", ""},
-         Field::Width,
-         "Lütfen genişlik değerini giriniz!"},
-        {"flat thickness",
-         {Shape::Flat, "5", "", ""},
-         Field::Thickness,
-         "Lütfen kalınlık değerini giriniz!"},
-        {"length, price empty too",
-         {Shape::Round, "10", "", "", "1", ""},
-         Field::Length,
-         "Lütfen miktarı giriniz!"},
-        {"flat length", {Shape::Flat, "5", "5", ""}, Field::Length, "Lütfen miktarı giriniz!"},
-        {"square count",
-         {Shape::Square, "10", "", "10", "", "5"},
-         Field::Count,
-         "Lütfen adedi giriniz!"},
-        {"flat count", {Shape::Flat, "5", "5", "5", ""}, Field::Count, "Lütfen adedi giriniz!"},
-    });
+    expectWarnings(
+        Reason::Empty,
+        {
+            {"round: size before length",
+             {.shape = Shape::Round, .size = "", .length = ""},
+             Field::Size,
+             "Lütfen yuvarlak değerini giriniz!"},
+            {"square size",
+             {.shape = Shape::Square, .size = ""},
+             Field::Size,
+             "Lütfen kare değerini giriniz!"},
+            {"hexagon size",
+             {.shape = Shape::Hexagon, .size = "", .length = "", .count = ""},
+             Field::Size,
+             "Lütfen altıgen değerini giriniz!"},
+            {"flat: width whatever the thickness",
+             {.shape = Shape::Flat, .size = "", .thickness = "5"},
+             Field::Width,
+             "Lütfen genişlik değerini giriniz!"},
+            {"flat: width and thickness empty",
+             {.shape = Shape::Flat, .size = "", .thickness = ""},
+             Field::Width,
+             "Lütfen genişlik değerini giriniz!"},
+            {"flat thickness",
+             {.shape = Shape::Flat, .size = "5", .thickness = "", .length = ""},
+             Field::Thickness,
+             "Lütfen kalınlık değerini giriniz!"},
+            {"length, price empty too",
+             {.shape = Shape::Round, .size = "10", .length = "", .count = "1", .price = ""},
+             Field::Length,
+             "Lütfen miktarı giriniz!"},
+            {"flat length",
+             {.shape = Shape::Flat, .size = "5", .thickness = "5", .length = ""},
+             Field::Length,
+             "Lütfen miktarı giriniz!"},
+            {"square count",
+             {.shape = Shape::Square, .size = "10", .length = "10", .count = "", .price = "5"},
+             Field::Count,
+             "Lütfen adedi giriniz!"},
+            {"an empty count before a bad size",
+             {.shape = Shape::Round, .size = "x", .length = "10", .count = ""},
+             Field::Count,
+             "Lütfen adedi giriniz!"},
+            {"length before count, both empty",
+             {.shape = Shape::Square, .size = "10", .length = "", .count = ""},
+             Field::Length,
+             "Lütfen miktarı giriniz!"},
+            {"flat count",
+             {.shape = Shape::Flat, .size = "5", .thickness = "5", .length = "5", .count = ""},
+             Field::Count,
+             "Lütfen adedi giriniz!"},
+        });
 }
 
 TEST(Hesapla, TextsThatAreNoNumberAreReportedAfterTheEmptyOnes)
 {
-    expectWarnings({
-        {"round size",
-         {Shape::Round, ","},
-         Field::Size,
-         "Lütfen geçerli bir yuvarlak değeri giriniz!"},
-        {"square size of blanks",
-         {Shape::Square, "   "},
-         Field::Size,
-         "Lütfen geçerli bir kare değeri giriniz!"},
-        {"hexagon size",
-         {Shape::Hexagon, "1,2,3"},
-         Field::Size,
-         "Lütfen geçerli bir altıgen değeri giriniz!"},
-        {"flat width",
-         {Shape::Flat, "abc", "x"},
-         Field::Width,
-         "Lütfen geçerli bir genişlik değeri giriniz!"},
-        {"flat thickness",
-         {Shape::Flat, "5", "1,2.3"},
-         Field::Thickness,
-         "Lütfen geçerli bir kalınlık değeri giriniz!"},
-        {"size before length",
-         {Shape::Round, "x", "", "y"},
-         Field::Size,
-         "Lütfen geçerli bir yuvarlak değeri giriniz!"},
-        {"length",
-         {Shape::Round, "10", "", "1e3"},
-         Field::Length,
-         "Lütfen geçerli bir miktar giriniz!"},
-        {"count",
-         {Shape::Round, "10", "", "10", "-1"},
-         Field::Count,
-         "Lütfen geçerli bir adet giriniz!"},
-        {"an empty count before a bad size",
-         {Shape::Round, "x", "", "10", ""},
-         Field::Count,
-         "Lütfen adedi giriniz!"},
-        {"overflowing length",
-         {Shape::Round, "10", "", "1" + std::string(400, '0')},
-         Field::Length,
-         "Lütfen geçerli bir miktar giriniz!"},
-    });
+    expectWarnings(
+        Reason::NotANumber,
+        {
+            {"round size",
+             {.shape = Shape::Round, .size = ","},
+             Field::Size,
+             "Lütfen geçerli bir yuvarlak değeri giriniz!"},
+            {"square size of blanks",
+             {.shape = Shape::Square, .size = "   "},
+             Field::Size,
+             "Lütfen geçerli bir kare değeri giriniz!"},
+            {"hexagon size",
+             {.shape = Shape::Hexagon, .size = "1,2,3"},
+             Field::Size,
+             "Lütfen geçerli bir altıgen değeri giriniz!"},
+            {"flat width",
+             {.shape = Shape::Flat, .size = "abc", .thickness = "x"},
+             Field::Width,
+             "Lütfen geçerli bir genişlik değeri giriniz!"},
+            {"flat thickness",
+             {.shape = Shape::Flat, .size = "5", .thickness = "1,2.3"},
+             Field::Thickness,
+             "Lütfen geçerli bir kalınlık değeri giriniz!"},
+            {"size before length",
+             {.shape = Shape::Round, .size = "x", .length = "y"},
+             Field::Size,
+             "Lütfen geçerli bir yuvarlak değeri giriniz!"},
+            {"length",
+             {.shape = Shape::Round, .size = "10", .length = "1e3"},
+             Field::Length,
+             "Lütfen geçerli bir miktar giriniz!"},
+            {"count",
+             {.shape = Shape::Round, .size = "10", .length = "10", .count = "-1"},
+             Field::Count,
+             "Lütfen geçerli bir adet giriniz!"},
+            {"overflowing length",
+             {.shape = Shape::Round, .size = "10", .length = "1" + std::string(400, '0')},
+             Field::Length,
+             "Lütfen geçerli bir miktar giriniz!"},
+        });
 }
 
 TEST(Hesapla, ABadPriceKeepsTheKilogramTexts)
 {
     for (const char* price : {"abc", ",", "1,2,3", " "}) {
         SCOPED_TRACE(price);
-        const Outcome out = Panel{Shape::Round, "10", "", "1000", "1", price}.run();
+        const Outcome out =
+            Panel{
+                .shape = Shape::Round, .size = "10", .length = "1000", .count = "1", .price = price}
+                .run();
         ASSERT_TRUE(out.results);
         EXPECT_EQ(out.results->total, "0,617");
         EXPECT_EQ(out.results->cost, kNoCost);
         ASSERT_TRUE(out.warning);
+        EXPECT_EQ(out.warning->reason, Reason::NotANumber);
         EXPECT_EQ(out.warning->field, Field::Price);
         EXPECT_EQ(out.warning->text, "Lütfen geçerli bir fiyat giriniz!");
     }
@@ -205,10 +255,24 @@ TEST(Hesapla, ABadPriceKeepsTheKilogramTexts)
 
 TEST(Hesapla, Counts)
 {
-    expectResults(Panel{Shape::Round, "10", "", "1000", "0", "5"}.run(),
-                  {"0,000", "0,000", "0,000", "0,00"});
-    const Outcome seven = Panel{Shape::Square, "100", "", "250", "7", "", 2}.run();
-    const Outcome leadingZeros = Panel{Shape::Square, "100", "", "250", "007", "", 2}.run();
+    expectResults(
+        Panel{.shape = Shape::Round, .size = "10", .length = "1000", .count = "0", .price = "5"}
+            .run(),
+        {"0,000", "0,000", "0,000", "0,00"});
+    const Outcome seven = Panel{.shape = Shape::Square,
+                                .size = "100",
+                                .length = "250",
+                                .count = "7",
+                                .price = "",
+                                .unit = 2}
+                              .run();
+    const Outcome leadingZeros = Panel{.shape = Shape::Square,
+                                       .size = "100",
+                                       .length = "250",
+                                       .count = "007",
+                                       .price = "",
+                                       .unit = 2}
+                                     .run();
     ASSERT_TRUE(seven.results && leadingZeros.results);
     EXPECT_EQ(leadingZeros.results->total, seven.results->total);
     EXPECT_EQ(seven.results->weight, "137.375,000");
@@ -216,9 +280,21 @@ TEST(Hesapla, Counts)
 
 TEST(Hesapla, ZeroLengthStillCostsASawCut)
 {
-    expectResults(Panel{Shape::Round, "10", "", "0", "1", "", 0}.run(),
+    expectResults(Panel{.shape = Shape::Round,
+                        .size = "10",
+                        .length = "0",
+                        .count = "1",
+                        .price = "",
+                        .unit = 0}
+                      .run(),
                   {"0,000", "0,001", "0,001", kNoCost});
-    expectResults(Panel{Shape::Square, "100", "", "0", "2", "", 2}.run(),
+    expectResults(Panel{.shape = Shape::Square,
+                        .size = "100",
+                        .length = "0",
+                        .count = "2",
+                        .price = "",
+                        .unit = 2}
+                      .run(),
                   {"0,000", "0,243", "0,243", kNoCost});
 }
 
@@ -226,7 +302,12 @@ TEST(Hesapla, WholeBarsHaveNoWasteWhateverTheBlade)
 {
     for (BladeIndex blade : {BladeIndex{-1}, BladeIndex{0}, BladeIndex{6}, BladeIndex{7}}) {
         SCOPED_TRACE(blade);
-        Panel panel{Shape::Round, "20", "", "2", "1", "", 3};
+        Panel panel{.shape = Shape::Round,
+                    .size = "20",
+                    .length = "2",
+                    .count = "1",
+                    .price = "",
+                    .unit = 3};
         panel.blade = blade;
         expectResults(panel.run(), {"29,593", "0,000", "29,593", kNoCost});
     }
@@ -235,14 +316,23 @@ TEST(Hesapla, WholeBarsHaveNoWasteWhateverTheBlade)
 TEST(Hesapla, PriceTakesAPointForTheDecimalSign)
 {
     // Total 19,637 (example B).
-    const Panel b{Shape::Flat, "50", "10", "2,5", "2", "", 2};
+    const Panel b{.shape = Shape::Flat,
+                  .size = "50",
+                  .thickness = "10",
+                  .length = "2,5",
+                  .count = "2",
+                  .price = "",
+                  .unit = 2};
     Panel p = b;
     p.price = "12.5";
-    EXPECT_EQ(p.run().results->cost, "245,46");
+    EXPECT_EQ(costOf(p.run()), "245,46");
     p.price = "1.000";
-    EXPECT_EQ(p.run().results->cost, "19,64");
+    EXPECT_EQ(costOf(p.run()), "19,64");
     p.price = "1.000,5"; // two decimal signs once the point is replaced
-    EXPECT_EQ(p.run().warning->field, Field::Price);
+    const Outcome twoSigns = p.run();
+    ASSERT_TRUE(twoSigns.warning);
+    EXPECT_EQ(twoSigns.warning->reason, Reason::NotANumber);
+    EXPECT_EQ(twoSigns.warning->field, Field::Price);
 }
 
 TEST(Hesapla, PositionsTheListsCannotProduce)
@@ -265,7 +355,7 @@ TEST(Hesapla, PositionsTheListsCannotProduce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Panel panel{Shape::Round, "10", "", "1000", "1"};
+        Panel panel{.shape = Shape::Round, .size = "10", .length = "1000", .count = "1"};
         panel.material = c.material;
         panel.unit = c.unit;
         panel.blade = c.blade;
@@ -282,29 +372,54 @@ TEST(Hesapla, ResultsTooLargeToBeTrue)
     };
     const Case cases[] = {
         {"total of 10^15 kg or more",
-         {Shape::Square, "1.000.000", "", "1.000.000.000", "1", "", 2}},
-        {"infinite weight", {Shape::Round, huge, "", huge, "1"}},
-        {"infinite size times zero length", {Shape::Round, huge, "", "0", "1"}},
-        {"waste alone", {Shape::Flat, huge, "1", "0", "1"}},
+         {.shape = Shape::Square,
+          .size = "1.000.000",
+          .length = "1.000.000.000",
+          .count = "1",
+          .price = "",
+          .unit = 2}},
+        {"infinite weight", {.shape = Shape::Round, .size = huge, .length = huge, .count = "1"}},
+        {"infinite size times zero length",
+         {.shape = Shape::Round, .size = huge, .length = "0", .count = "1"}},
+        {"waste alone",
+         {.shape = Shape::Flat, .size = huge, .thickness = "1", .length = "0", .count = "1"}},
+        // 1.000.000 x 1.000.000 x 31.250 bars x 0.032 (1.2550 square bar) is 10^15 exactly.
+        {"exactly 10^15 kg, from the window",
+         {.shape = Shape::Square,
+          .size = "1.000.000",
+          .length = "31.250",
+          .count = "1",
+          .unit = 3,
+          .material = 15}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectWarning(c.panel.run(), Field::None, kTooLarge);
+        expectWarning(c.panel.run(), Reason::TooLarge, Field::None, kTooLarge);
     }
 
     // Just under the bound is still shown, to the last digit the double holds.
-    Panel nearBound{Shape::Square, "1.000", "", "127.388.535.031.847", "1", "", 0};
+    Panel nearBound{.shape = Shape::Square,
+                    .size = "1.000",
+                    .length = "127.388.535.031.847",
+                    .count = "1",
+                    .price = "",
+                    .unit = 0};
     nearBound.blade = -1;
     expectResults(nearBound.run(),
                   {"999.999.999.999.998,875", "0,000", "999.999.999.999.998,875", kNoCost});
 
     // Only the cost too large: the kilograms stand, the price is named.
-    const Outcome out =
-        Panel{Shape::Round, "10", "", "1000", "1", "1" + std::string(20, '0')}.run();
+    const Outcome out = Panel{.shape = Shape::Round,
+                              .size = "10",
+                              .length = "1000",
+                              .count = "1",
+                              .price = "1" + std::string(20, '0')}
+                            .run();
     ASSERT_TRUE(out.results);
     EXPECT_EQ(out.results->total, "0,617");
     EXPECT_EQ(out.results->cost, kNoCost);
     ASSERT_TRUE(out.warning);
+    EXPECT_EQ(out.warning->reason, Reason::TooLarge);
     EXPECT_EQ(out.warning->field, Field::Price);
     EXPECT_EQ(out.warning->text, kTooLarge);
 }
@@ -312,10 +427,35 @@ TEST(Hesapla, ResultsTooLargeToBeTrue)
 TEST(Hesapla, TheTotalIsRoundedFromTheUnroundedSum)
 {
     // Example A: 0,617 + 0,001 stand beside a total of 0,617.
-    const Outcome out = Panel{Shape::Round, "10", "", "1000", "1"}.run();
-    EXPECT_EQ(out.results->weight, "0,617");
-    EXPECT_EQ(out.results->waste, "0,001");
-    EXPECT_EQ(out.results->total, "0,617");
+    expectResults(Panel{.shape = Shape::Round, .size = "10", .length = "1000", .count = "1"}.run(),
+                  {"0,617", "0,001", "0,617", kNoCost});
+}
+
+TEST(Hesapla, FollowsTheNumberFormatItIsGiven)
+{
+    const NumberFormat english{.decimalSign = '.', .groupSeparator = ','};
+    // Example D, and example C's whole bars, under a decimal point: the price's group
+    // separator is taken for the decimal sign here too.
+    for (const char* price : {"1.5", "1,5"}) {
+        SCOPED_TRACE(price);
+        expectResults(Panel{.shape = Shape::Square,
+                            .size = "100",
+                            .length = "250",
+                            .count = "2",
+                            .price = price,
+                            .unit = 2,
+                            .format = english}
+                          .run(),
+                      {"39,250.000", "0.243", "39,250.243", "58,875.36"});
+    }
+    expectResults(Panel{.shape = Shape::Round,
+                        .size = "20",
+                        .length = "2",
+                        .count = "1",
+                        .unit = 3,
+                        .format = english}
+                      .run(),
+                  {"29.593", "0.000", "29.593", kNoCost});
 }
 
 } // namespace

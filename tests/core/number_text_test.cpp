@@ -184,17 +184,22 @@ TEST(NumberText, WritingAgreesWithTheExactDecimalExpansion)
 
 TEST(NumberText, OtherRegionalSettings)
 {
-    const NumberFormat english{'.', ',', 3, false, NegativeForm::Parentheses};
+    const NumberFormat english{.decimalSign = '.',
+                               .groupSeparator = ',',
+                               .groupSize = 3,
+                               .leadingZero = false,
+                               .negative = NegativeForm::Parentheses};
     EXPECT_EQ(readNumber("1,234.5", english), 1234.5);
     EXPECT_EQ(readNumber("1.2.3", english), kNoNumber);
     EXPECT_EQ(writeNumber(-0.5, 3, english), "(.500)");
     EXPECT_EQ(writeNumber(1234567.5, 1, english), "1,234,567.5");
 
-    const NumberFormat ungrouped{',', '.', 0, true, NegativeForm::TrailingSpaceMinus};
+    const NumberFormat ungrouped{.groupSize = 0, .negative = NegativeForm::TrailingSpaceMinus};
     EXPECT_EQ(writeNumber(-1234567.5, 1, ungrouped), "1234567,5 -");
-    const NumberFormat pairs{',', ' ', 2, true, NegativeForm::LeadingMinusSpace};
+    const NumberFormat pairs{
+        .groupSeparator = ' ', .groupSize = 2, .negative = NegativeForm::LeadingMinusSpace};
     EXPECT_EQ(writeNumber(-1234567, 0, pairs), "- 1 23 45 67");
-    const NumberFormat trailing{',', '.', 3, true, NegativeForm::TrailingMinus};
+    const NumberFormat trailing{.negative = NegativeForm::TrailingMinus};
     EXPECT_EQ(writeNumber(-1, 0, trailing), "1-");
 }
 
