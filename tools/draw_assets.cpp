@@ -148,7 +148,7 @@ QImage drawBackground(int scale)
     const QFont titleFont = letteringFont(14);
     const QFont headFont = letteringFont(11);
     for (std::size_t row = 0; row < kPanels.size(); ++row) {
-        const PanelTable& panel = kPanels[row];
+        const PanelLayout& panel = kPanels[row];
         const int top = kRowTop[row];
         const int offset = static_cast<int>(row) * kRowStep;
         drawTile(p, {kInputTile.x, top, kInputTile.w, kRowHeight}, row == 0 ? TopLeft : 0);

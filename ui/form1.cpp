@@ -26,6 +26,16 @@ static void initPictures() { Q_INIT_RESOURCE(resources); }
 namespace agirlik {
 namespace {
 
+// The text boxes' font, Liberation Sans (the metric twin of the classic dialog font) where
+// it is installed.
+QFont textFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 template <std::size_t N>
 void fill(QComboBox* list, const std::array<std::string_view, N>& entries)
 {
@@ -50,10 +60,15 @@ Form1::Form1(QWidget* parent)
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    m_listStyle = new ListStyle();
-    m_listStyle->setParent(this);
-    for (std::size_t i = 0; i < layout::kPanels.size(); ++i)
-        m_panels[i] = new Panel(layout::kPanels[i], this, *this);
+    auto* listStyle = new ListStyle();
+    listStyle->setParent(this);
+    const PanelLook look{.boxFont = textFont(layout::kBoxFontPixels),
+                         .listFont = textFont(layout::kListFontPixels),
+                         .listStyle = listStyle};
+    for (std::size_t i = 0; i < layout::kPanels.size(); ++i) {
+        m_panels[i] = new Panel(layout::kPanels[i], look, this);
+        connect(m_panels[i], &Panel::keyDown, this, &Form1::tuskontrol);
+    }
 
     m_label1 = new PictureButton(this);
     speakAsLink(m_label1); // before anything asks for its accessible interface
@@ -76,21 +91,6 @@ Form1::Form1(QWidget* parent)
 }
 
 QUrl Form1::makerSite() { return QUrl(QStringLiteral("https://www.velmora.example/")); }
-
-QFont Form1::boxFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(13); // 9.75 pt at 96 dpi
-    return font;
-}
-
-QFont Form1::listFont()
-{
-    QFont font = boxFont();
-    font.setPixelSize(11); // the classic 8 pt dialog size: "Demir Alaşımları" fits its list
-    return font;
-}
 
 void Form1::startUp()
 {

@@ -1,7 +1,6 @@
 #pragma once
 // The program's one window: four panels on a painted background, and the banner link.
 
-#include <QFont>
 #include <QUrl>
 #include <QWidget>
 
@@ -19,12 +18,6 @@ public:
 
     // The maker's web site, behind the name plate.
     static QUrl makerSite();
-    // The fonts of the text boxes and of the drop-down lists.
-    static QFont boxFont();
-    static QFont listFont();
-    QStyle* listStyle() const { return m_listStyle; }
-
-    Panel& panel(int number) const { return *m_panels.at(static_cast<std::size_t>(number - 1)); }
 
     // The key dispatcher: F1 (code 112) in any input of a panel calculates that panel.
     void tuskontrol(int keyCode, int panelNumber);
@@ -38,7 +31,6 @@ private:
 
     std::array<Panel*, 4> m_panels{};
     PictureButton* m_label1 = nullptr;
-    QStyle* m_listStyle = nullptr; // owned by this window
 };
 
 } // namespace agirlik

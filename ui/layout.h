@@ -20,74 +20,77 @@ struct Rect {
 inline constexpr int kClientWidth = 986;
 inline constexpr int kClientHeight = 674;
 
-// What differs from panel to panel: its shape, painted texts and control places.
-struct PanelTable {
+// What differs from one panel to the next: its shape, painted texts and control places.
+struct PanelLayout {
     Shape shape;
-    std::string_view title;         // painted in the shape cell
-    std::string_view sizeHead;      // over the size box (the width box of the flat panel)
-    std::string_view thicknessHead; // over d5; only the flat panel has one
-    Rect stok, size, thickness, miktar, birim, fiyat, testere, adet, image;
+    std::string_view title;              // painted in the shape cell
+    std::string_view sizeHead;           // over the size box (the width box of the flat panel)
+    std::string_view thicknessHead = {}; // over d5; only the flat panel has one
+    Rect stok, size;
+    Rect thickness = {}; // d5; only the flat panel has one
+    Rect miktar, birim, fiyat, testere, adet, image;
     std::array<Rect, 4> sonuc; // weight, waste, total, cost
 };
 
-inline constexpr std::array<PanelTable, 4> kPanels{{
-    {Shape::Round,
-     "Yuvarlak",
-     "Yuvarlak mm",
-     "",
-     {208, 47, 100, 21},
-     {327, 48, 90, 19},
-     {},
-     {443, 48, 90, 19},
-     {544, 47, 47, 21},
-     {608, 48, 90, 19},
-     {208, 112, 100, 21},
-     {443, 112, 90, 19},
-     {607, 107, 92, 28},
-     {{{832, 25, 89, 19}, {832, 56, 89, 19}, {832, 88, 89, 19}, {832, 119, 89, 19}}}},
-    {Shape::Square,
-     "Kare",
-     "Kare mm",
-     "",
-     {208, 200, 100, 21},
-     {327, 201, 90, 19},
-     {},
-     {443, 201, 90, 19},
-     {544, 200, 47, 21},
-     {608, 201, 90, 19},
-     {208, 264, 100, 21},
-     {443, 264, 90, 19},
-     {607, 260, 92, 28},
-     {{{832, 175, 89, 19}, {832, 207, 89, 19}, {832, 239, 89, 19}, {832, 269, 89, 19}}}},
-    {Shape::Hexagon,
-     "Altıgen",
-     "Altıgen mm",
-     "",
-     {208, 348, 100, 21},
-     {327, 349, 90, 19},
-     {},
-     {443, 349, 89, 19},
-     {544, 348, 47, 21},
-     {608, 349, 90, 19},
-     {208, 413, 100, 21},
-     {443, 415, 90, 19},
-     {607, 408, 92, 28},
-     {{{832, 327, 89, 19}, {832, 359, 89, 19}, {832, 389, 89, 19}, {832, 420, 89, 19}}}},
-    {Shape::Flat,
-     "Lama , Sac",
-     "Genişlik mm",
-     "Kalınlık mm",
-     {208, 500, 100, 21},
-     {327, 501, 90, 19},
-     {327, 567, 90, 19},
-     {443, 501, 89, 19},
-     {544, 500, 47, 21},
-     {608, 501, 90, 19},
-     {208, 565, 100, 21},
-     {443, 567, 90, 19},
-     {607, 560, 92, 28},
-     {{{832, 477, 89, 19}, {832, 509, 89, 19}, {832, 540, 89, 19}, {832, 571, 89, 19}}}},
+// The four panels, top to bottom. Places are x, y, width, height.
+inline constexpr std::array<PanelLayout, 4> kPanels{{
+    {.shape = Shape::Round,
+     .title = "Yuvarlak",
+     .sizeHead = "Yuvarlak mm",
+     .stok = {208, 47, 100, 21},
+     .size = {327, 48, 90, 19},
+     .miktar = {443, 48, 90, 19},
+     .birim = {544, 47, 47, 21},
+     .fiyat = {608, 48, 90, 19},
+     .testere = {208, 112, 100, 21},
+     .adet = {443, 112, 90, 19},
+     .image = {607, 107, 92, 28},
+     .sonuc = {{{832, 25, 89, 19}, {832, 56, 89, 19}, {832, 88, 89, 19}, {832, 119, 89, 19}}}},
+    {.shape = Shape::Square,
+     .title = "Kare",
+     .sizeHead = "Kare mm",
+     .stok = {208, 200, 100, 21},
+     .size = {327, 201, 90, 19},
+     .miktar = {443, 201, 90, 19},
+     .birim = {544, 200, 47, 21},
+     .fiyat = {608, 201, 90, 19},
+     .testere = {208, 264, 100, 21},
+     .adet = {443, 264, 90, 19},
+     .image = {607, 260, 92, 28},
+     .sonuc = {{{832, 175, 89, 19}, {832, 207, 89, 19}, {832, 239, 89, 19}, {832, 269, 89, 19}}}},
+    {.shape = Shape::Hexagon,
+     .title = "Altıgen",
+     .sizeHead = "Altıgen mm",
+     .stok = {208, 348, 100, 21},
+     .size = {327, 349, 90, 19},
+     .miktar = {443, 349, 89, 19},
+     .birim = {544, 348, 47, 21},
+     .fiyat = {608, 349, 90, 19},
+     .testere = {208, 413, 100, 21},
+     .adet = {443, 415, 90, 19},
+     .image = {607, 408, 92, 28},
+     .sonuc = {{{832, 327, 89, 19}, {832, 359, 89, 19}, {832, 389, 89, 19}, {832, 420, 89, 19}}}},
+    {.shape = Shape::Flat,
+     .title = "Lama , Sac",
+     .sizeHead = "Genişlik mm",
+     .thicknessHead = "Kalınlık mm",
+     .stok = {208, 500, 100, 21},
+     .size = {327, 501, 90, 19},
+     .thickness = {327, 567, 90, 19},
+     .miktar = {443, 501, 89, 19},
+     .birim = {544, 500, 47, 21},
+     .fiyat = {608, 501, 90, 19},
+     .testere = {208, 565, 100, 21},
+     .adet = {443, 567, 90, 19},
+     .image = {607, 560, 92, 28},
+     .sonuc = {{{832, 477, 89, 19}, {832, 509, 89, 19}, {832, 540, 89, 19}, {832, 571, 89, 19}}}},
 }};
+
+// Text in the boxes: 9.75 pt at 96 dpi. The lists use the classic 8 pt dialog size, with a
+// slimmer arrow button, so that "Demir Alaşımları" shows whole in their 100 px.
+inline constexpr int kBoxFontPixels = 13;
+inline constexpr int kListFontPixels = 11;
+inline constexpr int kListArrowWidth = 14;
 
 // The transparent area over the maker's name plate.
 inline constexpr Rect kLabel1{344, 608, 297, 33};

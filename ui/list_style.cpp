@@ -1,5 +1,7 @@
 #include "list_style.h"
 
+#include "layout.h"
+
 #include <QStyleOptionComplex>
 
 namespace agirlik {
@@ -9,7 +11,7 @@ QRect ListStyle::subControlRect(ComplexControl control, const QStyleOptionComple
 {
     if (control != CC_ComboBox)
         return QProxyStyle::subControlRect(control, option, part, widget);
-    constexpr int kArrowWidth = 14;
+    constexpr int kArrowWidth = layout::kListArrowWidth;
     const QRect r = option->rect;
     switch (part) {
     case SC_ComboBoxArrow:

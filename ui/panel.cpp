@@ -2,8 +2,8 @@
 
 #include "accessibility.h"
 #include "core_text.h"
-#include "form1.h"
 #include "picture_button.h"
+#include "result_box.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -45,29 +45,26 @@ QString spoken(const PanelResults& results)
 
 } // namespace
 
-Panel::Panel(const layout::PanelTable& table, QWidget* window, Form1& form)
-    : QObject(window),
-      m_table(table),
-      m_window(window),
-      m_form(form)
+Panel::Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* window)
+    : QObject(window), m_layout(places), m_look(look), m_window(window)
 {
     const QString n = QString::number(number());
     Controls& c = m_controls;
-    const std::string_view title = table.title;
-    c.stok = addList(table.stok, QStringLiteral("stok") + n, spoken(title, layout::kHeadMaterial));
-    c.size = addBox(table.size, QStringLiteral("d") + n, CharFilter::Decimal,
-                    spoken(title, table.sizeHead));
+    const std::string_view title = places.title;
+    c.stok = addList(places.stok, QStringLiteral("stok") + n, spoken(title, layout::kHeadMaterial));
+    c.size = addBox(places.size, QStringLiteral("d") + n, CharFilter::Decimal,
+                    spoken(title, places.sizeHead));
     if (shape() == Shape::Flat)
-        c.thickness = addBox(table.thickness, QStringLiteral("d5"), CharFilter::Decimal,
-                             spoken(title, table.thicknessHead));
-    c.miktar = addBox(table.miktar, QStringLiteral("miktar") + n, CharFilter::Decimal,
+        c.thickness = addBox(places.thickness, QStringLiteral("d5"), CharFilter::Decimal,
+                             spoken(title, places.thicknessHead));
+    c.miktar = addBox(places.miktar, QStringLiteral("miktar") + n, CharFilter::Decimal,
                       spoken(title, layout::kHeadLength));
-    c.birim = addList(table.birim, QStringLiteral("birim") + n, spoken(title, layout::kHeadUnit));
-    c.fiyat = addBox(table.fiyat, QStringLiteral("fiyat") + n, CharFilter::Decimal,
+    c.birim = addList(places.birim, QStringLiteral("birim") + n, spoken(title, layout::kHeadUnit));
+    c.fiyat = addBox(places.fiyat, QStringLiteral("fiyat") + n, CharFilter::Decimal,
                      spoken(title, layout::kHeadPrice));
     c.testere =
-        addList(table.testere, QStringLiteral("testere") + n, spoken(title, layout::kHeadBlade));
-    c.adet = addBox(table.adet, QStringLiteral("adet") + n, CharFilter::WholeNumber,
+        addList(places.testere, QStringLiteral("testere") + n, spoken(title, layout::kHeadBlade));
+    c.adet = addBox(places.adet, QStringLiteral("adet") + n, CharFilter::WholeNumber,
                     spoken(title, layout::kHeadCount));
     c.adet->setText(QStringLiteral("1"));
 
@@ -75,29 +72,26 @@ Panel::Panel(const layout::PanelTable& table, QWidget* window, Form1& form)
     c.image->setObjectName(QStringLiteral("Image") + n);
     c.image->setPicture(QStringLiteral("hesapla.jpg"));
     c.image->setAccessibleName(QStringLiteral("Hesapla, ") + fromCore(title));
-    c.image->setGeometry(place(table.image));
+    c.image->setGeometry(place(places.image));
     connect(c.image, &QAbstractButton::clicked, this, &Panel::calculate);
 
-    for (std::size_t i = 0; i < c.sonuc.size(); ++i) {
-        QLineEdit* box = addTextBox(table.sonuc[i], QStringLiteral("sonuc%1_%2").arg(n).arg(i + 1),
-                                    spoken(title, layout::kResultWords[i], i < 3));
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::ClickFocus); // takes the caret on a click, not on Tab
-        c.sonuc[i] = box;
-    }
+    for (std::size_t i = 0; i < c.sonuc.size(); ++i)
+        c.sonuc[i] = setUpBox(new ResultBox(window), places.sonuc[i],
+                              QStringLiteral("sonuc%1_%2").arg(n).arg(i + 1),
+                              spoken(title, layout::kResultWords[i], i < 3));
 
     connect(c.birim, &QComboBox::currentIndexChanged, this, &Panel::applyUnitRule);
 }
 
-QLineEdit* Panel::addTextBox(const layout::Rect& r, const QString& name, const QString& spokenName)
+QLineEdit* Panel::setUpBox(QLineEdit* box, const layout::Rect& r, const QString& name,
+                           const QString& spokenName)
 {
-    QLineEdit* box = new QLineEdit(m_window);
     box->setObjectName(name);
     box->setAccessibleName(spokenName);
     box->setGeometry(place(r));
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setFont(Form1::boxFont());
+    box->setFont(m_look.boxFont);
     speakOnFocus(box);
     return box;
 }
@@ -105,7 +99,7 @@ QLineEdit* Panel::addTextBox(const layout::Rect& r, const QString& name, const Q
 QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter filter,
                          const QString& spokenName)
 {
-    QLineEdit* box = addTextBox(r, name, spokenName);
+    QLineEdit* box = setUpBox(new QLineEdit(m_window), r, name, spokenName);
     // Only typed keys reach the filter: no input method composes text into these boxes.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     box->installEventFilter(this);
@@ -121,8 +115,8 @@ QComboBox* Panel::addList(const layout::Rect& r, const QString& name, const QStr
     list->setAccessibleName(spokenName);
     list->setGeometry(place(r));
     list->setEditable(false);
-    list->setFont(Form1::listFont());
-    list->setStyle(m_form.listStyle());
+    list->setFont(m_look.listFont);
+    list->setStyle(m_look.listStyle);
     list->setFocusPolicy(Qt::StrongFocus);
     list->installEventFilter(this);
     return list;
@@ -143,7 +137,7 @@ bool Panel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    m_form.tuskontrol(keyCode(*key), number());
+    Q_EMIT keyDown(keyCode(*key), number());
     const auto filter = m_filters.constFind(watched);
     return filter != m_filters.constEnd() && dropsKey(*filter, *key);
 }

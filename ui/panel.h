@@ -6,6 +6,7 @@
 #include "key_filter.h"
 #include "layout.h"
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -14,12 +15,19 @@
 
 class QComboBox;
 class QLineEdit;
+class QStyle;
 class QWidget;
 
 namespace agirlik {
 
-class Form1;
 class PictureButton;
+
+// How the panels' controls look, the same for all four; the window owns the style.
+struct PanelLook {
+    QFont boxFont;
+    QFont listFont;
+    QStyle* listStyle = nullptr;
+};
 
 class Panel : public QObject {
     Q_OBJECT
@@ -37,11 +45,11 @@ public:
         std::array<QLineEdit*, 4> sonuc{}; // weight, waste, total, cost
     };
 
-    // Creates the panel's controls on the window; keys in its inputs go to form's dispatcher.
-    Panel(const layout::PanelTable& table, QWidget* window, Form1& form);
+    // Creates the panel's controls on the window.
+    Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* window);
 
-    Shape shape() const { return m_table.shape; }
-    int number() const { return panelNumber(m_table.shape); }
+    Shape shape() const { return m_layout.shape; }
+    int number() const { return panelNumber(m_layout.shape); }
     const Controls& controls() const { return m_controls; }
 
     // The inputs in tab order.
@@ -54,21 +62,26 @@ public:
     // BOY (whole bars) fixes the count at 1 and takes the count box and blade list out of play.
     void applyUnitRule();
 
+Q_SIGNALS:
+    // A key went down in one of the panel's inputs: its key code (112 for F1) and the panel.
+    void keyDown(int keyCode, int panelNumber);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A borderless right-aligned text box; an input box adds its character filter to it.
-    QLineEdit* addTextBox(const layout::Rect& place, const QString& name,
-                          const QString& spokenName);
+    // Sets a box up as a borderless right-aligned text box at its place; an input box adds its
+    // character filter to it.
+    QLineEdit* setUpBox(QLineEdit* box, const layout::Rect& place, const QString& name,
+                        const QString& spokenName);
     QLineEdit* addBox(const layout::Rect& place, const QString& name, CharFilter filter,
                       const QString& spokenName);
     QComboBox* addList(const layout::Rect& place, const QString& name, const QString& spokenName);
     QWidget* input(Field field) const;
 
-    const layout::PanelTable& m_table;
+    const layout::PanelLayout& m_layout;
+    PanelLook m_look;
     QWidget* m_window;
-    Form1& m_form;
     Controls m_controls;
     QHash<const QObject*, CharFilter> m_filters;
 };

@@ -6,9 +6,11 @@
 #include "url_catcher.h"
 #include "warning_watcher.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -17,12 +19,14 @@ using agirlik::Form1;
 
 namespace {
 
+// clang-format off: one panel a line
 const QStringList kTabOrder{
     "stok1",   "d1",      "miktar1", "birim1",   "fiyat1",   "testere1", "adet1", "stok2",
     "d2",      "miktar2", "birim2",  "fiyat2",   "testere2", "adet2",    "stok3", "d3",
     "miktar3", "birim3",  "fiyat3",  "testere3", "adet3",    "stok4",    "d4",    "d5",
     "miktar4", "birim4",  "fiyat4",  "testere4", "adet4",
 };
+// clang-format on
 
 const QStringList kTextBoxes{"d1",      "d2",      "d3",      "d4",     "d5",     "miktar1",
                              "miktar2", "miktar3", "miktar4", "fiyat1", "fiyat2", "fiyat3",
@@ -163,33 +167,21 @@ private Q_SLOTS:
 
     void typed_keys_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("decimal comma kept") << "miktar1"
-                                            << "12,5"
-                                            << "12,5";
-        QTest::newRow("point dropped") << "miktar1"
-                                       << "12.5"
-                                       << "125";
-        QTest::newRow("minus and plus dropped") << "d1"
-                                                << "-3+"
-                                                << "3";
-        QTest::newRow("comma dropped in count") << "adet1"
-                                                << "2,5"
-                                                << "25";
-        QTest::newRow("letters and blanks dropped") << "fiyat2"
-                                                    << "a 1b"
-                                                    << "1";
-        QTest::newRow("Turkish letters dropped") << "d3"
-                                                 << "ışğİüöç7"
-                                                 << "7";
-        QTest::newRow("two commas can be typed") << "d5"
-                                                 << ",,1"
-                                                 << ",,1";
-        QTest::newRow("price takes no point either") << "fiyat4"
-                                                     << "1.000"
-                                                     << "1000";
+        QTest::newRow("decimal comma kept") << "miktar1" << "12,5" << "12,5";
+        QTest::newRow("point dropped") << "miktar1" << "12.5" << "125";
+        QTest::newRow("minus and plus dropped") << "d1" << "-3+" << "3";
+        QTest::newRow("comma dropped in count") << "adet1" << "2,5" << "25";
+        QTest::newRow("letters and blanks dropped") << "fiyat2" << "a 1b" << "1";
+        QTest::newRow("Turkish letters dropped") << "d3" << "ışğİüöç7" << "7";
+        QTest::newRow("two commas can be typed") << "d5" << ",,1" << ",,1";
+        QTest::newRow("price takes no point either") << "fiyat4" << "1.000" << "1000";
+        QTest::newRow("every digit in a decimal box") << "d2" << "0123456789" << "0123456789";
+        QTest::newRow("every digit in a count box") << "adet3" << "9876543210" << "9876543210";
+        // clang-format on
     }
     void typed_keys()
     {
@@ -205,14 +197,19 @@ private Q_SLOTS:
 
     void editing_keys()
     {
-        QLineEdit* count = box("adet1");
-        count->setFocus();
-        count->setText("123");
-        QTest::keyClick(count, Qt::Key_Backspace);
-        QCOMPARE(count->text(), QStringLiteral("12"));
-        QTest::keyClick(count, Qt::Key_Home);
-        QTest::keyClick(count, Qt::Key_Delete);
-        QCOMPARE(count->text(), QStringLiteral("2"));
+        // Backspace and Delete as an X server delivers them, with the texts "\b" and "\x7f".
+        for (const char* name : {"adet1", "d5"}) {
+            QLineEdit* b = box(name);
+            b->setFocus();
+            b->setText("123");
+            QTest::sendKeyEvent(QTest::Click, b, Qt::Key_Backspace, QString(QChar(8)),
+                                Qt::NoModifier);
+            QCOMPARE(b->text(), QStringLiteral("12"));
+            QTest::keyClick(b, Qt::Key_Home);
+            QTest::sendKeyEvent(QTest::Click, b, Qt::Key_Delete, QString(QChar(0x7f)),
+                                Qt::NoModifier);
+            QCOMPARE(b->text(), QStringLiteral("2"));
+        }
 
         // Enter neither moves the focus nor calculates.
         QLineEdit* price = box("fiyat4");
@@ -240,19 +237,20 @@ private Q_SLOTS:
 
     void f1_calculates_the_panel_of_its_input_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("warning");
         QTest::newRow("F1 in d5, flat panel") << "d5" << 0 << "Lütfen genişlik değerini giriniz!";
-        QTest::newRow("F1 in testere3, hexagon")
-            << "testere3" << 0 << "Lütfen altıgen değerini giriniz!";
+        QTest::newRow("F1 in testere3, hexagon") << "testere3" << 0 << "Lütfen altıgen değerini giriniz!";
         QTest::newRow("F1 in stok1, round") << "stok1" << 0 << "Lütfen yuvarlak değerini giriniz!";
-        QTest::newRow("Shift+F1 in miktar2")
-            << "miktar2" << int(Qt::ShiftModifier) << "Lütfen kare değerini giriniz!";
-        QTest::newRow("Ctrl+F1 in miktar2")
-            << "miktar2" << int(Qt::ControlModifier) << "Lütfen kare değerini giriniz!";
-        QTest::newRow("Alt+F1 in adet4")
-            << "adet4" << int(Qt::AltModifier) << "Lütfen genişlik değerini giriniz!";
+        QTest::newRow("Shift+F1 in miktar2") << "miktar2" << int(Qt::ShiftModifier)
+                                             << "Lütfen kare değerini giriniz!";
+        QTest::newRow("Ctrl+F1 in miktar2") << "miktar2" << int(Qt::ControlModifier)
+                                            << "Lütfen kare değerini giriniz!";
+        QTest::newRow("Alt+F1 in adet4") << "adet4" << int(Qt::AltModifier)
+                                         << "Lütfen genişlik değerini giriniz!";
+        // clang-format on
     }
     void f1_calculates_the_panel_of_its_input()
     {
@@ -307,38 +305,27 @@ private Q_SLOTS:
 
     void warnings_move_the_focus_once_closed_data()
     {
+        // clang-format off
         QTest::addColumn<int>("panel");
         QTest::addColumn<QStringList>("texts"); // name=text pairs
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<bool>("kilogramsWritten");
-        QTest::newRow("empty size and length")
-            << 1 << QStringList{} << "Lütfen yuvarlak değerini giriniz!"
-            << "d1" << false;
-        QTest::newRow("flat width")
-            << 4 << QStringList{"d5=3"} << "Lütfen genişlik değerini giriniz!"
-            << "d4" << false;
-        QTest::newRow("flat thickness")
-            << 4 << QStringList{"d4=3"} << "Lütfen kalınlık değerini giriniz!"
-            << "d5" << false;
-        QTest::newRow("length") << 3 << QStringList{"d3=3"} << "Lütfen miktarı giriniz!"
-                                << "miktar3" << false;
+        QTest::newRow("empty size and length") << 1 << QStringList{} << "Lütfen yuvarlak değerini giriniz!" << "d1" << false;
+        QTest::newRow("flat width") << 4 << QStringList{"d5=3"} << "Lütfen genişlik değerini giriniz!" << "d4" << false;
+        QTest::newRow("flat thickness") << 4 << QStringList{"d4=3"} << "Lütfen kalınlık değerini giriniz!" << "d5" << false;
+        QTest::newRow("length") << 3 << QStringList{"d3=3"} << "Lütfen miktarı giriniz!" << "miktar3" << false;
         QTest::newRow("count") << 2 << QStringList{"d2=3", "miktar2=4", "adet2=", "fiyat2=5"}
-                               << "Lütfen adedi giriniz!"
-                               << "adet2" << false;
+                               << "Lütfen adedi giriniz!" << "adet2" << false;
         QTest::newRow("size no number") << 1 << QStringList{"d1=,", "miktar1=5"}
-                                        << "Lütfen geçerli bir yuvarlak değeri giriniz!"
-                                        << "d1" << false;
+                                        << "Lütfen geçerli bir yuvarlak değeri giriniz!" << "d1" << false;
         QTest::newRow("pasted length") << 4 << QStringList{"d4=1", "d5=1", "miktar4=1e3"}
-                                       << "Lütfen geçerli bir miktar giriniz!"
-                                       << "miktar4" << false;
+                                       << "Lütfen geçerli bir miktar giriniz!" << "miktar4" << false;
         QTest::newRow("too large") << 2 << QStringList{"d2=1.000.000", "miktar2=1.000.000.000.000"}
-                                   << "Sonuç çok büyük, lütfen değerleri kontrol ediniz!"
-                                   << "stok1" << false;
-        QTest::newRow("bad price: kilograms first")
-            << 1 << QStringList{"d1=10", "miktar1=1000", "fiyat1=1,2,3"}
-            << "Lütfen geçerli bir fiyat giriniz!"
-            << "fiyat1" << true;
+                                   << "Sonuç çok büyük, lütfen değerleri kontrol ediniz!" << "stok1" << false;
+        QTest::newRow("bad price: kilograms first") << 1 << QStringList{"d1=10", "miktar1=1000", "fiyat1=1,2,3"}
+                                                    << "Lütfen geçerli bir fiyat giriniz!" << "fiyat1" << true;
+        // clang-format on
     }
     void warnings_move_the_focus_once_closed()
     {
@@ -409,9 +396,11 @@ private Q_SLOTS:
 
     void tab_order_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("boyPanel"); // the unit list set to BOY, or none
         QTest::newRow("every input") << QString();
         QTest::newRow("BOY in birim2") << QStringLiteral("birim2");
+        // clang-format on
     }
     void tab_order()
     {
@@ -437,11 +426,69 @@ private Q_SLOTS:
     {
         UrlCatcher catcher;
         QTest::mouseClick(find<QWidget>("Label1"), Qt::LeftButton);
-        QCOMPARE(catcher.opened, QList<QUrl>{Form1::makerSite()});
+        QCOMPARE(catcher.opened, QList<QUrl>{kMakerSite});
         QCOMPARE(catcher.opened.first().scheme(), QStringLiteral("https"));
         // The name plate outside the label, and the pictures, open nothing.
         QTest::mouseClick(m_form.get(), Qt::LeftButton, {}, QPoint(340, 645));
         QCOMPARE(catcher.opened.size(), 1);
+    }
+
+    void a_double_click_acts_once()
+    {
+        UrlCatcher catcher;
+        doubleClick(find<QWidget>("Label1"));
+        QCOMPARE(catcher.opened, QList<QUrl>{kMakerSite});
+
+        fillExampleD();
+        auto* image = find<QAbstractButton>("Image2");
+        int calculations = 0;
+        connect(image, &QAbstractButton::clicked, [&calculations] { ++calculations; });
+        doubleClick(image);
+        QCOMPARE(calculations, 1);
+        QCOMPARE(box("sonuc2_3")->text(), QStringLiteral("39.250,243"));
+    }
+
+    void a_result_box_shows_its_caret_but_takes_no_typing()
+    {
+        QLineEdit* r = box("sonuc3_2");
+        r->setText("0,243");
+        const QImage unfocused = r->grab().toImage();
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(5, r->height() / 2));
+        QCOMPARE(focusName(), QStringLiteral("sonuc3_2"));
+        QTest::keyClick(r, Qt::Key_End);
+        const QImage focused = r->grab().toImage();
+        // The caret: a thin upright line after the text, and nothing else changed.
+        QRect changed;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        QVERIFY2(!changed.isEmpty(), "no caret drawn");
+        QVERIFY2(changed.width() <= 2 && changed.height() >= r->height() / 2,
+                 qPrintable(QStringLiteral("changed: %1,%2 %3x%4")
+                                .arg(changed.x())
+                                .arg(changed.y())
+                                .arg(changed.width())
+                                .arg(changed.height())));
+        QVERIFY(changed.x() >= r->width() / 2); // the text is aligned right
+        QVERIFY(r->isReadOnly());
+        type(r, "5");
+        QCOMPARE(r->text(), QStringLiteral("0,243"));
+    }
+
+private:
+    // What the window system delivers for a double-click: a click, then a second press as a
+    // double-click, then its release.
+    static void doubleClick(QWidget* w)
+    {
+        const QPointF at = QRectF(w->rect()).center();
+        QTest::mouseClick(w, Qt::LeftButton, {}, at.toPoint());
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &second);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
     }
 };
 

@@ -54,6 +54,29 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("2x: %1, blown up: %2").arg(fromTwice).arg(fromOnce)));
     }
 
+    void hesapla_picture_is_drawn_from_its_2x_picture()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget* image = form.findChild<QWidget*>("Image1");
+        QVERIFY(image);
+        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(184, 56));
+        const QImage twice =
+            QImage(QStringLiteral(":/hesapla@2x.jpg")).convertToFormat(QImage::Format_RGB32);
+        const QImage blownUp =
+            QImage(QStringLiteral(":/hesapla.jpg"))
+                .scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        // The lettering and the rounded rim.
+        const QRect whole = shown.rect();
+        const double fromTwice = difference(shown, twice, whole);
+        const double fromOnce = difference(shown, blownUp, whole);
+        QVERIFY2(fromTwice < 1.0 && fromTwice * 3 < fromOnce,
+                 qPrintable(QStringLiteral("2x: %1, blown up: %2").arg(fromTwice).arg(fromOnce)));
+    }
+
     void controls_keep_their_places()
     {
         Form1 form;

@@ -42,6 +42,7 @@ class LayoutTest : public QObject {
 private Q_SLOTS:
     void places_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
         QTest::newRow("stok1") << "stok1" << QRect(208, 47, 100, 21);
@@ -54,6 +55,7 @@ private Q_SLOTS:
         QTest::newRow("sonuc2_4") << "sonuc2_4" << QRect(832, 269, 89, 19);
         QTest::newRow("sonuc4_1") << "sonuc4_1" << QRect(832, 477, 89, 19);
         QTest::newRow("Label1") << "Label1" << QRect(344, 608, 297, 33);
+        // clang-format on
     }
     void places()
     {

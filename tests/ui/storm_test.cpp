@@ -44,11 +44,7 @@ enum class Kind {
 
 struct Event {
     Event(Kind k, int keyOrPanel = 0, int mods = 0, QString s = {}, int entry = 0)
-        : kind(k),
-          key(keyOrPanel),
-          modifiers(mods),
-          text(std::move(s)),
-          index(entry)
+        : kind(k), key(keyOrPanel), modifiers(mods), text(std::move(s)), index(entry)
     {
     }
     Kind kind;
@@ -58,12 +54,14 @@ struct Event {
     int index;    // list entry
 };
 
+// clang-format off: one panel a line
 const QStringList kInputs{
     "stok1",   "d1",      "miktar1", "birim1",   "fiyat1",   "testere1", "adet1", "stok2",
     "d2",      "miktar2", "birim2",  "fiyat2",   "testere2", "adet2",    "stok3", "d3",
     "miktar3", "birim3",  "fiyat3",  "testere3", "adet3",    "stok4",    "d4",    "d5",
     "miktar4", "birim4",  "fiyat4",  "testere4", "adet4",
 };
+// clang-format on
 const QStringList kLists{"stok1", "birim1", "testere1", "stok2", "birim2", "testere2",
                          "stok3", "birim3", "testere3", "stok4", "birim4", "testere4"};
 
@@ -343,7 +341,7 @@ private:
         }
 
         const int clicks = labelClicks + (e.kind == Kind::ClickLabel ? 1 : 0);
-        if (m_urls.opened != QList<QUrl>(clicks, Form1::makerSite()))
+        if (m_urls.opened != QList<QUrl>(clicks, kMakerSite))
             return QStringLiteral("a web address opened other than by one click on the banner");
         m_labelClicks = clicks;
         if (QApplication::activeModalWidget())

@@ -41,25 +41,19 @@ private Q_SLOTS:
 
     void every_control_has_its_own_spoken_name_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<int>("role");
-        QTest::newRow("stok1") << "stok1"
-                               << "Yuvarlak, Stok Kodu" << int(QAccessible::ComboBox);
-        QTest::newRow("d1") << "d1"
-                            << "Yuvarlak, Yuvarlak mm" << int(QAccessible::EditableText);
-        QTest::newRow("d5") << "d5"
-                            << "Lama , Sac, Kalınlık mm" << int(QAccessible::EditableText);
-        QTest::newRow("birim2") << "birim2"
-                                << "Kare, Birim" << int(QAccessible::ComboBox);
-        QTest::newRow("sonuc2_3") << "sonuc2_3"
-                                  << "Kare, Toplam (Kg)" << int(QAccessible::EditableText);
-        QTest::newRow("sonuc3_4") << "sonuc3_4"
-                                  << "Altıgen, Tutarı" << int(QAccessible::EditableText);
-        QTest::newRow("Image1") << "Image1"
-                                << "Hesapla, Yuvarlak" << int(QAccessible::Button);
-        QTest::newRow("Label1") << "Label1"
-                                << "VELMORA web sitesi" << int(QAccessible::Link);
+        QTest::newRow("stok1") << "stok1" << "Yuvarlak, Stok Kodu" << int(QAccessible::ComboBox);
+        QTest::newRow("d1") << "d1" << "Yuvarlak, Yuvarlak mm" << int(QAccessible::EditableText);
+        QTest::newRow("d5") << "d5" << "Lama , Sac, Kalınlık mm" << int(QAccessible::EditableText);
+        QTest::newRow("birim2") << "birim2" << "Kare, Birim" << int(QAccessible::ComboBox);
+        QTest::newRow("sonuc2_3") << "sonuc2_3" << "Kare, Toplam (Kg)" << int(QAccessible::EditableText);
+        QTest::newRow("sonuc3_4") << "sonuc3_4" << "Altıgen, Tutarı" << int(QAccessible::EditableText);
+        QTest::newRow("Image1") << "Image1" << "Hesapla, Yuvarlak" << int(QAccessible::Button);
+        QTest::newRow("Label1") << "Label1" << "VELMORA web sitesi" << int(QAccessible::Link);
+        // clang-format on
     }
     void every_control_has_its_own_spoken_name()
     {
@@ -109,7 +103,7 @@ private Q_SLOTS:
         UrlCatcher catcher;
         accessible("Label1")->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
-        QCOMPARE(catcher.opened, QList<QUrl>{Form1::makerSite()});
+        QCOMPARE(catcher.opened, QList<QUrl>{kMakerSite});
     }
 
     void the_warning_is_read_out_and_answered_in_turkish()

@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QUrl>
 
+// The maker's site as the program must open it, written out here so that a typo in the
+// program's own copy fails the tests.
+inline const QUrl kMakerSite{QStringLiteral("https://www.velmora.example/")};
+
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
