@@ -7,6 +7,7 @@
 //   build/tools/draw_assets assets
 
 #include "core_text.h"
+#include "identity.h"
 #include "layout.h"
 
 #include <QDir>
@@ -357,7 +358,7 @@ int main(int argc, char** argv)
     std::vector<QImage> windowIcons, programIcons;
     for (int size : {16, 32})
         windowIcons.push_back(drawWindowIcon(size));
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : identity::kIconSizes)
         programIcons.push_back(drawProgramIcon(size));
     const bool ok = save(drawBackground(1), out.filePath("background.jpg")) &&
                     save(drawBackground(2), out.filePath("background@2x.jpg")) &&

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "identity.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -36,8 +38,9 @@ void startLoadingFonts()
 
 void prepareApplication(QApplication& app)
 {
-    QApplication::setApplicationName(QStringLiteral("agirlik-hesaplama"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmora.AgirlikHesaplama"));
+    QApplication::setApplicationName(QString::fromLatin1(identity::kProgram));
+    QApplication::setApplicationVersion(QString::fromLatin1(identity::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::kAppId));
     loadQtTurkishTexts(app);
 }
 

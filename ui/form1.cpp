@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "identity.h"
+
 #include "accessibility.h"
 #include "catalogues.h"
 #include "core_text.h"
@@ -55,7 +57,7 @@ Form1::Form1(QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         preloadPicture(QStringLiteral("background.jpg"), screen->devicePixelRatio());
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Ağırlık hesaplama programı"));
+    setWindowTitle(QString::fromUtf8(identity::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/window.ico")));
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -90,7 +92,7 @@ Form1::Form1(QWidget* parent)
                  .topLeft());
 }
 
-QUrl Form1::makerSite() { return QUrl(QStringLiteral("https://www.velmora.example/")); }
+QUrl Form1::makerSite() { return QUrl(QString::fromLatin1(identity::kSite)); }
 
 void Form1::startUp()
 {

@@ -2,7 +2,7 @@
 """The built program on a virtual X server, driven by real X key and mouse events (xdotool)
 and read back through the accessibility bus (AT-SPI), as a screen reader would read it.
 
-Run inside dbus-run-session:  e2e_test.py PROGRAM OUTPUT_FOLDER
+Run inside dbus-run-session:  e2e_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE WEB_SITE
 It starts Xvfb and the program, and ends exactly those two. A screenshot of the window is saved
 to OUTPUT_FOLDER/window.png. The web browser is a stand-in that writes down what it opens.
 """
@@ -17,9 +17,7 @@ import pyatspi
 
 from x_session import check, click, run, start_program, start_x_server, wait_for, xdotool
 
-PROGRAM, OUT = sys.argv[1], sys.argv[2]
-TITLE = sys.argv[3] if len(sys.argv) > 3 else "Ağırlık hesaplama programı"
-SITE = sys.argv[4] if len(sys.argv) > 4 else "https://www.velmora.example/"
+PROGRAM, OUT, TITLE, SITE = sys.argv[1:5]
 
 
 def application():

@@ -4,7 +4,7 @@ panel 1 by Tab, a list changed by keyboard, a calculation by F1 whose results mu
 and one warning. Orca writes each utterance to its debug file; the test reads them after the
 walk and checks that what must be heard was heard, in order.
 
-Run inside dbus-run-session:  orca_test.py PROGRAM OUTPUT_FOLDER
+Run inside dbus-run-session:  orca_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
 """
 
 import os
@@ -19,8 +19,7 @@ import pyatspi
 
 from x_session import check, run, start, start_program, start_x_server, wait_for, xdotool
 
-PROGRAM, OUT = sys.argv[1], sys.argv[2]
-TITLE = sys.argv[3] if len(sys.argv) > 3 else "Ağırlık hesaplama programı"
+PROGRAM, OUT, TITLE = sys.argv[1:4]
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
 
 # (what the user does, what must be heard). Round bar of 20 mm, 100 cm long, one piece, at
