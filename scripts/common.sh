@@ -15,6 +15,8 @@ PACKAGES=(
   xdotool dbus-daemon at-spi2-core python3-pyatspi  # the end-to-end test on a real X server
   orca                                      # the screen reader the end-to-end test listens to
   appstream desktop-file-utils dpkg-dev     # checking the desktop files, building the .deb
+  lintian                                   # checking the .deb to Debian's standard
+  clang-format                              # checking the code's formatting
 )
 
 as_root() {
@@ -33,10 +35,7 @@ install_missing() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build DIR [cmake options...]
+# build PRESET: configures and builds one of the configurations of CMakePresets.json.
 build() {
-  local dir=$1
-  shift
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+  (cd "$root" && cmake --preset "$1" && cmake --build --preset "$1")
 }

@@ -217,7 +217,7 @@ TEST(NumberText, WrittenTextsReadBackToTheValueTheyShow)
 
 TEST(NumberText, DoesNotDependOnTheProcessLocale)
 {
-    // The test build compiles tr_TR.UTF-8 for us (LOCPATH); others may be installed.
+    // The test run compiles tr_TR.UTF-8 for us (LOCPATH); others may be installed.
     const char* const commaLocales[] = {"tr_TR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
     const char* chosen = nullptr;
     const std::string before = std::setlocale(LC_ALL, nullptr);
