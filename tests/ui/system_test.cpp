@@ -1,10 +1,10 @@
-// What the window offers beyond its rules: screen-reader names and actions, Qt's own texts in
-// Turkish, the named font.
+// What the window offers beyond its rules: screen-reader names and actions of every control
+// (what a screen reader says is checked with Orca in tests/e2e), Qt's own texts in Turkish,
+// the named font.
 
 #include "application.h"
 #include "form1.h"
 #include "url_catcher.h"
-#include "warning_watcher.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -104,32 +104,6 @@ private Q_SLOTS:
         accessible("Label1")->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
         QCOMPARE(catcher.opened, QList<QUrl>{kMakerSite});
-    }
-
-    void the_warning_is_read_out_and_answered_in_turkish()
-    {
-        struct Heard {
-            int role = 0;
-            QString text, button;
-        } heard;
-        QTimer probe;
-        probe.setInterval(5);
-        connect(&probe, &QTimer::timeout, [&heard] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
-            heard.role = a->role();
-            for (int i = 0; i < a->childCount(); ++i)
-                heard.text += a->child(i)->text(QAccessible::Name) + "|";
-            heard.button = box->button(QMessageBox::Ok)->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        probe.start();
-        QTest::mouseClick(m_form->findChild<QWidget*>("Image3"), Qt::LeftButton);
-        QCOMPARE(heard.role, int(QAccessible::AlertMessage));
-        QVERIFY2(heard.text.contains("Lütfen altıgen değerini giriniz!"), qPrintable(heard.text));
-        QCOMPARE(heard.button, QStringLiteral("Tamam"));
     }
 
     void text_box_menus_are_turkish_and_numbers_stay_as_they_were()
