@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "box_accessible.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleObject>
@@ -141,6 +143,9 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     if (kind == QLatin1String("link"))
         if (auto* area = qobject_cast<QAbstractButton*>(object))
             return new LinkAccessible(area);
+    if (kind == QLatin1String("box"))
+        if (auto* box = qobject_cast<QLineEdit*>(object))
+            return new BoxAccessible(box);
     if (kind == QLatin1String("announcer"))
         return new AnnouncerAccessible(static_cast<Announcer*>(object));
     return nullptr;
@@ -208,8 +213,9 @@ void speakAsList(QComboBox* list)
 
 void speakAsLink(QAbstractButton* area) { mark(area, "link"); }
 
-void speakOnFocus(QLineEdit* box)
+void speakAsBox(QLineEdit* box)
 {
+    mark(box, "box");
     static FocusThenCaret* const filter = new FocusThenCaret(qApp);
     box->installEventFilter(filter);
 }

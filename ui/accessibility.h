@@ -17,8 +17,8 @@ void speakAsList(QComboBox* list);
 // The area speaks as a link, whose press action clicks it.
 void speakAsLink(QAbstractButton* area);
 
-// The box is spoken with its name when it gets the focus, empty or not.
-void speakOnFocus(QLineEdit* box);
+// The box is spoken with its name and its whole text when it gets the focus, empty or not.
+void speakAsBox(QLineEdit* box);
 
 // Has the screen reader say the text now, without moving the focus.
 void announce(const QString& text);

@@ -86,13 +86,13 @@ Panel::Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* 
 QLineEdit* Panel::setUpBox(QLineEdit* box, const layout::Rect& r, const QString& name,
                            const QString& spokenName)
 {
+    speakAsBox(box); // before anything asks for its accessible interface
     box->setObjectName(name);
     box->setAccessibleName(spokenName);
     box->setGeometry(place(r));
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFont(m_look.boxFont);
-    speakOnFocus(box);
     return box;
 }
 
