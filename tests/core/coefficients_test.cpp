@@ -121,16 +121,19 @@ TEST(Coefficients, FlatEqualsSquareCellForCell)
 
 const char* const kShapeKeys[] = {"yuvarlak", "kare", "altıgen", "lama"};
 
+// The grades by density class: 7.85, 7.7, 7.8, 8.0, 8.3 and 8.1 g/cm³.
+const std::vector<std::vector<int>> kDensityClasses = {
+    {0, 4, 5, 10, 11, 14, 18, 19, 20},
+    {1, 2, 6, 9, 12, 13, 16},
+    {3, 7, 8, 17},
+    {15},
+    {21, 23},
+    {22, 24},
+};
+
 TEST(Coefficients, GradesOfOneDensityShareTheirLengthCells)
 {
-    const std::vector<std::vector<int>> classes = {
-        {0, 4, 5, 10, 11, 14, 18, 19, 20},
-        {1, 2, 6, 9, 12, 13, 16},
-        {3, 7, 8, 17},
-        {15},
-        {21, 23},
-        {22, 24},
-    };
+    const auto& classes = kDensityClasses;
     std::vector<int> seen;
     for (const auto& grades : classes)
         seen.insert(seen.end(), grades.begin(), grades.end());
@@ -149,16 +152,8 @@ TEST(Coefficients, GradesOfOneDensityShareTheirLengthCells)
 
 TEST(Coefficients, EveryDensityClassHoldsItsPrintedCells)
 {
-    // The six density classes (7.85, 7.7, 7.8, 8.0, 8.3, 8.1 g/cm³) and, per shape, the MM,
-    // CM and M cells that every grade of the class holds, as printed.
-    const std::vector<std::vector<int>> classes = {
-        {0, 4, 5, 10, 11, 14, 18, 19, 20},
-        {1, 2, 6, 9, 12, 13, 16},
-        {3, 7, 8, 17},
-        {15},
-        {21, 23},
-        {22, 24},
-    };
+    // Per shape, the MM, CM and M cells that every grade of a density class holds, as printed.
+    const auto& classes = kDensityClasses;
     using Cells = std::array<double, 3>; // MM, CM, M
     struct Case {
         std::string_view tip;
