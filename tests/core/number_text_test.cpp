@@ -207,10 +207,12 @@ TEST(NumberText, WrittenTextsReadBackToTheValueTheyShow)
 {
     for (double v : {0.0, 0.0005, 0.6174856215, 19.6374, 39250.24335, 1e6 / 3, 987654321.98765,
                      999999999999999.0}) {
-        const std::string text = *writeNumber(v, 3);
+        const std::optional<std::string> written = writeNumber(v, 3);
+        ASSERT_TRUE(written) << v;
+        const std::string& text = *written;
         const std::optional<double> back = readNumber(text);
         ASSERT_TRUE(back) << text;
-        EXPECT_EQ(*writeNumber(*back, 3), text);
+        EXPECT_EQ(writeNumber(*back, 3), text);
         EXPECT_LE(std::fabs(*back - v), 0.0005 + 1e-9 * v) << text;
     }
 }
