@@ -46,6 +46,16 @@ constexpr Input sizeInput(Shape shape)
     return kWidth;
 }
 
+// The waste of whole bars, which take no saw cut: zero, as the format writes kilograms
+// ("0,000"), without the cost of converting a number.
+std::string zeroKilograms(const NumberFormat& format)
+{
+    const std::size_t lead = format.leadingZero ? 1 : 0;
+    std::string text(lead + 4, '0');
+    text[lead] = format.decimalSign;
+    return text;
+}
+
 bool usable(double kilograms) { return std::isfinite(kilograms) && kilograms < kTooLarge; }
 
 Outcome warn(Reason reason, Field field, std::string_view text)
@@ -109,7 +119,7 @@ Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
     Outcome outcome;
     PanelResults& results = outcome.results.emplace();
     results.weight = *writeNumber(weight, 3, format);
-    results.waste = *writeNumber(waste, 3, format); // zero for whole bars: "0,000"
+    results.waste = in.unit == kUnitBoy ? zeroKilograms(format) : *writeNumber(waste, 3, format);
     results.total = *writeNumber(total, 3, format);
     if (in.price.empty())
         return outcome;
