@@ -17,6 +17,17 @@ namespace {
 // Marks the controls this file speaks for, so that other widgets keep Qt's own interfaces.
 constexpr char kSpoken[] = "agirlikSpoken";
 
+// The chosen entry is also the one selected in the list's entries, where a client that reads
+// the entries looks for it; Qt selects it there only while the entries are shown. Done when a
+// client first asks for the entries and from then on, since it makes the list of entries,
+// which a list otherwise makes only when it first opens.
+void selectChosenEntry(QComboBox* list)
+{
+    const QModelIndex chosen =
+        list->model()->index(list->currentIndex(), list->modelColumn(), list->rootModelIndex());
+    list->view()->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+}
+
 // A drop-down list: named by its painted head, its chosen entry as value and as a read-only
 // text (where screen readers look for the entry of a list that has no child list they can
 // select in), and the entries as a child list, as Qt's own list offers them.
@@ -41,7 +52,10 @@ public:
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        if (index != 0)
+            return nullptr;
+        selectChosenEntry(list());
+        return QAccessible::queryAccessibleInterface(list()->view());
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -206,6 +220,9 @@ void speakAsList(QComboBox* list)
 {
     mark(list, "list");
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
+        if (!QAccessible::isActive())
+            return;
+        selectChosenEntry(list);
         if (list->hasFocus())
             announce(list->currentText());
     });

@@ -73,6 +73,12 @@ def alert_text():
     return None
 
 
+def selected_entries(list_node):
+    if list_node is None:
+        return None
+    return [n.name for n in list(walk(list_node))[1:] if n.getState().contains(pyatspi.STATE_SELECTED)]
+
+
 def stand_in_browser():
     """An xdg-open first on the program's PATH that writes down each address it is given."""
     folder = os.path.join(OUT, "browser")
@@ -161,6 +167,11 @@ def main():
     entries = [n.name for n in walk(blades)][1:] if blades is not None else []
     check("19 x 0.9 mm" in entries and "80 x 1.6 mm" in entries,
           "testere2's entries are readable: %s" % entries)
+    check(selected_entries(blades) == ["27 x 0.9 mm"],
+          "testere2's chosen entry is the selected one: %s" % selected_entries(blades))
+    units = find("Kare, Birim")  # set to M by the keyboard above
+    check(selected_entries(units) == ["M"],
+          "birim2's entry chosen by keyboard is the selected one: %s" % selected_entries(units))
     action = blades.queryAction() if blades is not None else None
     names = [action.getName(i) for i in range(action.nActions)] if action else []
     check(any(n.lower() == "showmenu" for n in names), "testere2 offers show menu: %s" % names)
