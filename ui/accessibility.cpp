@@ -1,9 +1,9 @@
 #include "accessibility.h"
 
 #include "box_accessible.h"
+#include "list_accessible.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -16,97 +16,6 @@ namespace {
 
 // Marks the controls this file speaks for, so that other widgets keep Qt's own interfaces.
 constexpr char kSpoken[] = "agirlikSpoken";
-
-// The chosen entry is also the one selected in the list's entries, where a client that reads
-// the entries looks for it; Qt selects it there only while the entries are shown. Done when a
-// client first asks for the entries and from then on, since it makes the list of entries,
-// which a list otherwise makes only when it first opens.
-void selectChosenEntry(QComboBox* list)
-{
-    const QModelIndex chosen =
-        list->model()->index(list->currentIndex(), list->modelColumn(), list->rootModelIndex());
-    list->view()->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
-}
-
-// A drop-down list: named by its painted head, its chosen entry as value and as a read-only
-// text (where screen readers look for the entry of a list that has no child list they can
-// select in), and the entries as a child list, as Qt's own list offers them.
-class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return list()->currentText();
-        return QAccessibleWidget::text(t);
-    }
-
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index != 0)
-            return nullptr;
-        selectChosenEntry(list());
-        return QAccessible::queryAccessibleInterface(list()->view());
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return child && child->object() == list()->view() ? 0 : -1;
-    }
-
-    QStringList actionNames() const override
-    {
-        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == showMenuAction())
-            list()->showPopup();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-    // The chosen entry as a text that cannot be edited or selected.
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString entry = list()->currentText();
-        if (endOffset < 0 || endOffset > entry.size())
-            endOffset = static_cast<int>(entry.size());
-        return startOffset < 0 || startOffset >= endOffset
-                   ? QString()
-                   : entry.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        return {};
-    }
-
-private:
-    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
-};
 
 class LinkAccessible : public QAccessibleWidget {
 public:
@@ -222,7 +131,7 @@ void speakAsList(QComboBox* list)
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
         if (!QAccessible::isActive())
             return;
-        selectChosenEntry(list);
+        ListAccessible::selectChosenEntry(list);
         if (list->hasFocus())
             announce(list->currentText());
     });

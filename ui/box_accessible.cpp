@@ -93,8 +93,9 @@ QString BoxAccessible::attributes(int offset, int* startOffset, int* endOffset) 
 {
     // One run over the whole text, with no attributes of its own.
     const int count = characterCount();
-    *startOffset = offset < 0 || offset > count ? -1 : 0;
-    *endOffset = offset < 0 || offset > count ? -1 : count;
+    const bool inside = offset >= 0 && offset <= count;
+    *startOffset = inside ? 0 : -1;
+    *endOffset = inside ? count : -1;
     return {};
 }
 
