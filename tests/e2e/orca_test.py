@@ -22,15 +22,15 @@ from x_session import check, run, start, start_program, start_x_server, wait_for
 PROGRAM, OUT, TITLE = sys.argv[1:4]
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
 
-# (what the user does, what must be heard). Round bar of 20 mm, 100 cm long, one piece, at
+# (what the user does, what must be heard after it, in order and before the next step's keys).
+# Round bar of 20 mm, 100 cm long, one piece, at
 # 5 per kilogram: 20 x 20 x 100 x 0.000061653 = 2.46612 kg, saw waste 20 x 20 x 0.0000061653
 # x 1.55 = 0.00382 kg, total 2.46994 kg, cost 5 x 2,470 = 12,35.
 WALK = [
     ([], ["Yuvarlak, Stok Kodu combo box", "Demir Alaşımları"]),
     (["Tab"], ["Yuvarlak, Yuvarlak mm text"]),
     (["type:20", "Tab"], ["Yuvarlak, Miktar text"]),
-    (["type:100", "Tab"], ["Yuvarlak, Birim combo box", "MM"]),
-    (["Down"], ["CM"]),
+    (["type:100", "Tab", "Down"], ["Yuvarlak, Birim combo box", "MM", "CM"]),
     (["Tab"], ["Yuvarlak, Fiyatı text"]),
     (["type:5", "Tab"], ["Yuvarlak, Testere Ebadı combo box", "27 x 0.9 mm"]),
     (["Tab"], ["Yuvarlak, Adet text"]),
@@ -42,6 +42,30 @@ WALK = [
     (["F1"], ["Hata", "Lütfen kare değerini giriniz!", "Tamam push button"]),
     (["Return"], ["Kare, Kare mm text"]),
 ]
+
+
+# What Orca says for a key as it is pressed (it says nothing for the arrows).
+ECHOES = {"Tab": ["tab "], "shift+Tab": ["left shift "], "F1": ["F1 "], "Return": ["return "],
+          "Down": []}
+
+
+def echoes(key):
+    return [c + " " for c in key[len("type:"):]] if key.startswith("type:") else ECHOES[key]
+
+
+def by_step(heard):
+    """Splits what was heard by the steps of the walk, at the echoes of their keys."""
+    marks = [(step, echo) for step, (keys, _) in enumerate(WALK) for key in keys
+             for echo in echoes(key)]
+    steps = [[] for _ in WALK]
+    step, mark = 0, 0
+    for utterance in heard:
+        if mark < len(marks) and utterance == marks[mark][1]:
+            step = marks[mark][0]
+            mark += 1
+        else:
+            steps[step].append(utterance)
+    return steps
 
 
 def speech(log):
@@ -107,12 +131,12 @@ def main():
     with open(os.path.join(OUT, "heard.txt"), "w", encoding="utf-8") as f:
         f.write("\n".join(heard) + "\n")
 
-    # Every phrase must be heard, in the order of the walk.
-    at = 0
-    for keys, phrases in WALK:
+    # Every phrase must be heard at its step, in order.
+    for (keys, phrases), said in zip(WALK, by_step(heard)):
+        at = 0
         for phrase in phrases:
-            found = next((i for i in range(at, len(heard)) if phrase in heard[i]), None)
-            check(found is not None, "%-22s heard: %s" % (" ".join(keys) or "(start)", phrase))
+            found = next((i for i in range(at, len(said)) if phrase in said[i]), None)
+            check(found is not None, "%-26s heard: %s" % (" ".join(keys) or "(start)", phrase))
             if found is not None:
                 at = found + 1
     results = [u for u in heard if "Miktarı" in u]
