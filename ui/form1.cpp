@@ -1,10 +1,9 @@
 #include "form1.h"
 
-#include "identity.h"
-
 #include "accessibility.h"
 #include "catalogues.h"
 #include "core_text.h"
+#include "identity.h"
 #include "key_filter.h"
 #include "layout.h"
 #include "list_style.h"
