@@ -1,5 +1,7 @@
 #include "box_accessible.h"
 
+#include "accessible_text.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
@@ -69,12 +71,7 @@ void BoxAccessible::setCursorPosition(int position) { box()->setCursorPosition(p
 
 QString BoxAccessible::text(int startOffset, int endOffset) const
 {
-    const QString all = box()->text();
-    const int count = static_cast<int>(all.size());
-    if (endOffset < 0 || endOffset > count)
-        endOffset = count;
-    startOffset = std::max(startOffset, 0);
-    return startOffset >= endOffset ? QString() : all.mid(startOffset, endOffset - startOffset);
+    return accessible_text::substring(box()->text(), startOffset, endOffset);
 }
 
 int BoxAccessible::characterCount() const { return static_cast<int>(box()->text().size()); }
@@ -91,11 +88,7 @@ void BoxAccessible::scrollToSubstring(int startIndex, int) { box()->setCursorPos
 
 QString BoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // One run over the whole text, with no attributes of its own.
-    const int count = characterCount();
-    const bool inside = offset >= 0 && offset <= count;
-    *startOffset = inside ? 0 : -1;
-    *endOffset = inside ? count : -1;
+    accessible_text::wholeRun(characterCount(), offset, startOffset, endOffset);
     return {};
 }
 

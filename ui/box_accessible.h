@@ -8,9 +8,8 @@ namespace agirlik {
 
 // A text box as screen readers read it: its name, its text, caret and selection, and text
 // that can be edited unless the box is read-only. Qt's own text box reports each character's
-// run of text attributes as empty, and a screen reader that joins the runs to learn the text's
-// language leaves out the last character: it read "1000" as "100" and "1" as nothing. Here the
-// whole text is one run.
+// run of text attributes as empty, and Orca then left out the last character: it read "1000"
+// as "100" and "1" as nothing. Here the whole text is one run (accessible_text.h).
 class BoxAccessible : public QAccessibleWidget,
                       public QAccessibleTextInterface,
                       public QAccessibleEditableTextInterface {

@@ -1,5 +1,7 @@
 #include "list_accessible.h"
 
+#include "accessible_text.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 
@@ -53,13 +55,7 @@ void ListAccessible::doAction(const QString& action)
 
 QString ListAccessible::text(int startOffset, int endOffset) const
 {
-    const QString entry = list()->currentText();
-    const int count = static_cast<int>(entry.size());
-    if (endOffset < 0 || endOffset > count)
-        endOffset = count;
-    return startOffset < 0 || startOffset >= endOffset
-               ? QString()
-               : entry.mid(startOffset, endOffset - startOffset);
+    return accessible_text::substring(list()->currentText(), startOffset, endOffset);
 }
 
 int ListAccessible::characterCount() const
@@ -74,11 +70,7 @@ void ListAccessible::selection(int, int* startOffset, int* endOffset) const
 
 QString ListAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // One run over the whole entry, with no attributes of its own.
-    const int count = characterCount();
-    const bool inside = offset >= 0 && offset <= count;
-    *startOffset = inside ? 0 : -1;
-    *endOffset = inside ? count : -1;
+    accessible_text::wholeRun(characterCount(), offset, startOffset, endOffset);
     return {};
 }
 
