@@ -1,6 +1,7 @@
 // Drives the real window with key and mouse events, headless.
 
 #include "form1.h"
+#include "inputs.h"
 #include "panel.h"
 #include "picture_button.h"
 #include "url_catcher.h"
@@ -18,15 +19,6 @@
 using agirlik::Form1;
 
 namespace {
-
-// clang-format off: one panel a line
-const QStringList kTabOrder{
-    "stok1",   "d1",      "miktar1", "birim1",   "fiyat1",   "testere1", "adet1", "stok2",
-    "d2",      "miktar2", "birim2",  "fiyat2",   "testere2", "adet2",    "stok3", "d3",
-    "miktar3", "birim3",  "fiyat3",  "testere3", "adet3",    "stok4",    "d4",    "d5",
-    "miktar4", "birim4",  "fiyat4",  "testere4", "adet4",
-};
-// clang-format on
 
 const QStringList kTextBoxes{"d1",      "d2",      "d3",      "d4",     "d5",     "miktar1",
                              "miktar2", "miktar3", "miktar4", "fiyat1", "fiyat2", "fiyat3",
@@ -405,7 +397,7 @@ private Q_SLOTS:
     void tab_order()
     {
         QFETCH(QString, boyPanel);
-        QStringList order = kTabOrder;
+        QStringList order = kInputsInTabOrder;
         if (!boyPanel.isEmpty()) {
             list(boyPanel)->setCurrentIndex(3);
             order.removeAll("testere2");

@@ -8,6 +8,7 @@
 
 #include "form1.h"
 #include "hesapla.h"
+#include "inputs.h"
 #include "url_catcher.h"
 #include "warning_watcher.h"
 
@@ -54,14 +55,6 @@ struct Event {
     int index;    // list entry
 };
 
-// clang-format off: one panel a line
-const QStringList kInputs{
-    "stok1",   "d1",      "miktar1", "birim1",   "fiyat1",   "testere1", "adet1", "stok2",
-    "d2",      "miktar2", "birim2",  "fiyat2",   "testere2", "adet2",    "stok3", "d3",
-    "miktar3", "birim3",  "fiyat3",  "testere3", "adet3",    "stok4",    "d4",    "d5",
-    "miktar4", "birim4",  "fiyat4",  "testere4", "adet4",
-};
-// clang-format on
 const QStringList kLists{"stok1", "birim1", "testere1", "stok2", "birim2", "testere2",
                          "stok3", "birim3", "testere3", "stok4", "birim4", "testere4"};
 
@@ -145,7 +138,7 @@ private:
     {
         static const QStringList boxes = [] {
             QStringList list;
-            for (const QString& n : kInputs)
+            for (const QString& n : kInputsInTabOrder)
                 if (!kLists.contains(n))
                     list << n;
             return list;
@@ -268,7 +261,7 @@ private:
         QWidget* focus = QApplication::focusWidget();
         const QString focusName = focus ? focus->objectName() : QString();
         int calculated = 0; // the panel this event calculates
-        if (e.kind == Kind::F1 && kInputs.contains(focusName))
+        if (e.kind == Kind::F1 && kInputsInTabOrder.contains(focusName))
             calculated = panelOf(focusName);
         if (e.kind == Kind::ClickPicture)
             calculated = e.key;
@@ -321,7 +314,7 @@ private:
         }
 
         // Typed text holds only the characters its box allows (pasted text may hold others).
-        for (const QString& name : kInputs) {
+        for (const QString& name : kInputsInTabOrder) {
             QLineEdit* b = box(name);
             if (!b || m_pastedInto.contains(name))
                 continue;
@@ -334,8 +327,8 @@ private:
         // Tab never lands on a result box, a picture or the banner.
         if (e.kind == Kind::Key && (e.key == Qt::Key_Tab || e.key == Qt::Key_Backtab)) {
             QWidget* now = QApplication::focusWidget();
-            if (focus && kInputs.contains(focusName) &&
-                (!now || !kInputs.contains(now->objectName())))
+            if (focus && kInputsInTabOrder.contains(focusName) &&
+                (!now || !kInputsInTabOrder.contains(now->objectName())))
                 return QStringLiteral("Tab from %1 went to %2")
                     .arg(focusName, now ? now->objectName() : "nothing");
         }
