@@ -13,9 +13,6 @@ class ResultBox : public QLineEdit {
 public:
     explicit ResultBox(QWidget* parent = nullptr);
 
-    // Whether the caret is drawn now (it blinks while the box has the focus).
-    bool caretShown() const { return m_caretOn && hasFocus(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -23,6 +20,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Whether the caret is drawn now (it blinks while the box has the focus).
+    bool caretShown() const { return m_caretOn && hasFocus(); }
     void restartBlink();
 
     QBasicTimer m_blink;
