@@ -86,7 +86,6 @@ Panel::Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* 
 QLineEdit* Panel::setUpBox(QLineEdit* box, const layout::Rect& r, const QString& name,
                            const QString& spokenName)
 {
-    speakAsBox(box); // before anything asks for its accessible interface
     box->setObjectName(name);
     box->setAccessibleName(spokenName);
     box->setGeometry(place(r));
@@ -99,7 +98,9 @@ QLineEdit* Panel::setUpBox(QLineEdit* box, const layout::Rect& r, const QString&
 QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter filter,
                          const QString& spokenName)
 {
-    QLineEdit* box = setUpBox(new QLineEdit(m_window), r, name, spokenName);
+    auto* box = new QLineEdit(m_window);
+    speakAsBox(box); // before anything asks for its accessible interface
+    setUpBox(box, r, name, spokenName);
     // Only typed keys reach the filter: no input method composes text into these boxes.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     box->installEventFilter(this);

@@ -134,6 +134,12 @@ def main():
     shown = wait_for(lambda: [text_of(n) for n in names] == expected and expected) or \
         [text_of(n) for n in names]
     check(shown == expected, "example D by F1: " + " | ".join(map(str, shown)))
+    # A screen reader joins the text's attribute runs to read it; one run must cover the text.
+    for name in ["Kare, Kare mm", "Kare, Toplam (Kg)"]:
+        node = find(name)
+        run = tuple(node.queryText().getAttributeRun(0)[1:]) if node is not None else None
+        check(run == (0, len(text_of(name) or "")), "%s: one text run over the whole text %s"
+              % (name, run))
 
     # A click on Image1 with d1 empty: the warning, closed with Enter, then the focus in d1.
     click(window, 607 + 46, 107 + 14)
@@ -158,6 +164,21 @@ def main():
     blade = find("Altıgen, Testere Ebadı")
     check(blade is not None and not blade.getState().contains(pyatspi.STATE_ENABLED),
           "BOY: testere3 is disabled")
+
+    # A client can write into an input box, but not into a result box.
+    price = find("Altıgen, Fiyatı")
+    if price is not None:
+        price.queryEditableText().insertText(0, "12,5", 4)
+    check(wait_for(lambda: text_of("Altıgen, Fiyatı") == "12,5", 5),
+          "fiyat3 takes text from the accessibility bus: %s" % text_of("Altıgen, Fiyatı"))
+    result = find("Altıgen, Toplam (Kg)")
+    try:
+        result.queryEditableText().insertText(0, "77", 2)
+    except NotImplementedError:
+        pass  # it offers no editing at all
+    time.sleep(0.5)
+    check(text_of("Altıgen, Toplam (Kg)") == "",
+          "sonuc3_3 takes no text from the accessibility bus: %r" % text_of("Altıgen, Toplam (Kg)"))
 
     # A list tells its chosen entry as its text, keeps its entries as a child list, and opens
     # by its "show menu" action.
