@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the .deb into a fresh folder and has lintian check it: any error or warning fails.
+# Builds the .deb into a fresh folder, has lintian check it (any error or warning fails) and
+# apt resolve its installation (a simulation: nothing is installed).
 #   check_deb.sh CPACK CPACK_CONFIG FOLDER
 set -eu
 cpack=$1 config=$2 folder=$3
@@ -10,3 +11,7 @@ set -- "$folder"/*.deb
 dpkg-deb --info "$1"
 lintian --fail-on error,warning --display-level ">=warning" --tag-display-limit 0 "$1"
 echo "lintian: no error and no warning in $(basename "$1")"
+deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+resolved=$(apt-get install --simulate --quiet "$deb" 2>&1) || { echo "$resolved" >&2; exit 1; }
+echo "$resolved" | tail -n 2
+echo "apt: $(basename "$1") installs with what it depends on"
