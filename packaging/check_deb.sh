@@ -3,7 +3,7 @@
 # apt resolve its installation (a simulation: nothing is installed).
 #   check_deb.sh CPACK CPACK_CONFIG FOLDER
 set -eu
-cpack=$1 config=$2 folder=$3
+cpack=$1 config=$2 folder=${AGIRLIK_TEST_OUTPUT:-$3}  # scripts/soak gives each run its own
 rm -rf "$folder"
 "$cpack" --config "$config" -B "$folder" >/dev/null
 set -- "$folder"/*.deb

@@ -11,13 +11,14 @@ import os
 import stat
 import subprocess
 import sys
-import time
 
 import pyatspi
 
 from x_session import check, click, run, start_program, start_x_server, wait_for, xdotool
 
 PROGRAM, OUT, TITLE, SITE = sys.argv[1:5]
+# scripts/soak gives each run a folder of its own.
+OUT = os.environ.get("AGIRLIK_TEST_OUTPUT", OUT)
 
 
 def application():
@@ -93,6 +94,11 @@ def stand_in_browser():
     return dict(os.environ, PATH=folder + ":" + os.environ["PATH"]), opened
 
 
+def browsers_running():
+    return subprocess.run(["pgrep", "-f", os.path.join(OUT, "browser", "xdg-open")],
+                          capture_output=True).returncode == 0
+
+
 def lines(path):
     if not os.path.exists(path):
         return []
@@ -104,7 +110,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     start_x_server()
     env, opened = stand_in_browser()
-    window = start_program(PROGRAM, TITLE, env)
+    window = start_program(PROGRAM, TITLE, OUT, env)
     check(wait_for(application) is not None, "the program is on the accessibility bus")
     check(wait_for(focused_name) == "Yuvarlak, Stok Kodu",
           "the focus starts in stok1 (%s)" % focused_name())
@@ -113,12 +119,14 @@ def main():
     click(window, 372, 510)  # d4
     xdotool("type", "--delay", "20", "1234567890,")
     xdotool("key", "Home", "Delete", "End", "BackSpace")
-    check(text_of("Lama , Sac, Genişlik mm") == "234567890",
+    # The keys reach the program through X and the question through the accessibility bus:
+    # the program may answer before it has read the keys, so the test waits for the text.
+    check(wait_for(lambda: text_of("Lama , Sac, Genişlik mm") == "234567890"),
           "d4: digits typed, Delete and Backspace delete: %s" % text_of("Lama , Sac, Genişlik mm"))
     click(window, 488, 576)  # adet4
     xdotool("key", "End", "BackSpace")
     xdotool("type", "--delay", "20", "0123456789,")
-    check(text_of("Lama , Sac, Adet") == "0123456789",
+    check(wait_for(lambda: text_of("Lama , Sac, Adet") == "0123456789"),
           "adet4: every digit typed, the comma dropped: %s" % text_of("Lama , Sac, Adet"))
 
     # Worked example D, typed into panel 2, calculated by F1.
@@ -158,7 +166,7 @@ def main():
     click(window, 372, 358)  # d3
     xdotool("key", "Tab", "Tab", "Down", "Down", "Down")
     count = wait_for(lambda: (lambda n: n if n and not n.getState().contains(pyatspi.STATE_ENABLED) else None)(
-        find("Altıgen, Adet")), 5)
+        find("Altıgen, Adet")))
     check(count is not None and count.queryText().getText(0, -1) == "1",
           "BOY: adet3 shows 1 and is disabled")
     blade = find("Altıgen, Testere Ebadı")
@@ -169,14 +177,14 @@ def main():
     price = find("Altıgen, Fiyatı")
     if price is not None:
         price.queryEditableText().insertText(0, "12,5", 4)
-    check(wait_for(lambda: text_of("Altıgen, Fiyatı") == "12,5", 5),
+    check(wait_for(lambda: text_of("Altıgen, Fiyatı") == "12,5"),
           "fiyat3 takes text from the accessibility bus: %s" % text_of("Altıgen, Fiyatı"))
     result = find("Altıgen, Toplam (Kg)")
     try:
+        # A call with a reply: once it returns, the program has taken or refused the text.
         result.queryEditableText().insertText(0, "77", 2)
     except NotImplementedError:
         pass  # it offers no editing at all
-    time.sleep(0.5)
     check(text_of("Altıgen, Toplam (Kg)") == "",
           "sonuc3_3 takes no text from the accessibility bus: %r" % text_of("Altıgen, Toplam (Kg)"))
 
@@ -200,14 +208,19 @@ def main():
         action.doAction([n.lower() for n in names].index("showmenu"))
         popup = wait_for(lambda: blades.getState().contains(pyatspi.STATE_EXPANDED) or
                          any(n.getState().contains(pyatspi.STATE_SHOWING) and
-                             n.getRole() == pyatspi.ROLE_LIST for n in walk(blades)), 5)
+                             n.getRole() == pyatspi.ROLE_LIST for n in walk(blades)))
         check(popup, "show menu opens the list")
         xdotool("key", "Escape")
 
-    # A double-click on the name plate opens the maker's site once.
+    # A double-click on the name plate opens the maker's site once. A key typed after it is
+    # read by the program after the clicks: once it shows, any opening has been started, and
+    # once no stand-in browser runs any more, every opening is written down.
     click(window, 344 + 148, 608 + 16, repeat=2)
-    wait_for(lambda: lines(opened), 5)
-    time.sleep(1)  # a second opening would come now
+    click(window, 653, 358)  # fiyat3
+    xdotool("key", "End", "7")
+    check(wait_for(lambda: text_of("Altıgen, Fiyatı") == "12,57"),
+          "a key after the double-click is read: %s" % text_of("Altıgen, Fiyatı"))
+    wait_for(lambda: not browsers_running(), 30)
     check(lines(opened) == [SITE], "a double-click on Label1 opens the site once: %s" % lines(opened))
 
     subprocess.run(["import", "-window", window, os.path.join(OUT, "window.png")], check=True, timeout=20)

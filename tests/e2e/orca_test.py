@@ -1,28 +1,34 @@
 #!/usr/bin/python3
 """A blind user's walk through the built program with the Orca screen reader: every control of
 panel 1 by Tab, a list changed by keyboard, a calculation by F1 whose results must be heard,
-and one warning. Orca writes each utterance to its debug file; the test reads them after the
-walk and checks that what must be heard was heard, in order.
+and one warning. Orca writes each utterance to its debug file, which the test reads as it is
+written: each key is pressed once Orca has echoed the one before and said what that step
+must bring, and after the walk the test checks that what must be heard was heard, in order.
 
 Run inside dbus-run-session:  orca_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
 """
 
 import os
+import pty
 import re
+import shutil
 import signal
 import subprocess
 import sys
-import tempfile
+import threading
 import time
+import tty
 
-import pyatspi
-
-from x_session import check, run, start, start_program, start_x_server, wait_for, xdotool
+from x_session import check, run, start, start_program, start_x_server, xdotool
 
 PROGRAM, OUT, TITLE = sys.argv[1:4]
+# scripts/soak gives each run a folder of its own.
+OUT = os.environ.get("AGIRLIK_TEST_OUTPUT", OUT)
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
+SPEECH = None  # what Orca says, once it runs
 
-# (what the user does, what must be heard after it, in order and before the next step's keys).
+# (what the user does, what must be heard after it, in order and before the next step's keys;
+# a step's keys are pressed once the step before has been heard).
 # Round bar of 20 mm, 100 cm long, one piece, at
 # 5 per kilogram: 20 x 20 x 100 x 0.000061653 = 2.46612 kg, saw waste 20 x 20 x 0.0000061653
 # x 1.55 = 0.00382 kg, total 2.46994 kg, cost 5 x 2,470 = 12,35.
@@ -30,7 +36,8 @@ WALK = [
     ([], ["Yuvarlak, Stok Kodu combo box", "Demir Alaşımları"]),
     (["Tab"], ["Yuvarlak, Yuvarlak mm text"]),
     (["type:20", "Tab"], ["Yuvarlak, Miktar text"]),
-    (["type:100", "Tab", "Down"], ["Yuvarlak, Birim combo box", "MM", "CM"]),
+    (["type:100", "Tab"], ["Yuvarlak, Birim combo box", "MM"]),
+    (["Down"], ["CM"]),
     (["Tab"], ["Yuvarlak, Fiyatı text"]),
     (["type:5", "Tab"], ["Yuvarlak, Testere Ebadı combo box", "27 x 0.9 mm"]),
     (["Tab"], ["Yuvarlak, Adet text"]),
@@ -53,86 +60,138 @@ def echoes(key):
     return [c + " " for c in key[len("type:"):]] if key.startswith("type:") else ECHOES[key]
 
 
-def by_step(heard):
-    """Splits what was heard by the steps of the walk, at the echoes of their keys."""
-    marks = [(step, echo) for step, (keys, _) in enumerate(WALK) for key in keys
-             for echo in echoes(key)]
-    steps = [[] for _ in WALK]
-    step, mark = 0, 0
-    for utterance in heard:
-        if mark < len(marks) and utterance == marks[mark][1]:
-            step = marks[mark][0]
-            mark += 1
-        else:
-            steps[step].append(utterance)
-    return steps
+def by_step(heard, starts):
+    """Splits what was heard by the steps of the walk, at the utterance each step began at."""
+    return [heard[start:end] for start, end in zip(starts, starts[1:] + [len(heard)])]
 
 
-def speech(log):
-    if not os.path.exists(log):
-        return []
-    with open(log, encoding="utf-8", errors="replace") as f:
-        return [m.group(1) for m in map(SPOKEN.search, f) if m]
+class Speech:
+    """Orca's debug file, read as Orca writes it. Python writes a file block by block but a
+    terminal line by line, so Orca is given a terminal for its debug file; a thread copies
+    every line to the log and keeps what was spoken."""
+
+    def __init__(self, log):
+        self._master, slave = pty.openpty()
+        tty.setraw(slave)  # no echo, no line-end translation
+        self.path = os.ttyname(slave)
+        self._slave = slave
+        self._log = open(log, "w", encoding="utf-8")
+        self._lines = []
+        self._changed = threading.Condition()
+        threading.Thread(target=self._copy, daemon=True).start()
+
+    def _copy(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self._master, 65536)
+            except OSError:  # every writer has closed the terminal
+                chunk = b""
+            if not chunk:
+                break
+            pending += chunk
+            *whole, pending = pending.split(b"\n")
+            with self._changed:
+                for raw in whole:
+                    line = raw.decode("utf-8", "replace")
+                    self._log.write(line + "\n")
+                    match = SPOKEN.search(line)
+                    if match:
+                        self._lines.append(match.group(1))
+                self._changed.notify_all()
+        with self._changed:
+            self._log.close()
+            self._lines.append(None)  # the end
+            self._changed.notify_all()
+
+    def heard(self):
+        with self._changed:
+            return [u for u in self._lines if u is not None]
+
+    def wait_for(self, phrases, since, seconds=60):
+        """Waits until the phrases are heard in order after utterance number `since`."""
+        deadline = time.monotonic() + seconds
+        with self._changed:
+            while True:
+                heard, at = self._lines[since:], 0
+                for phrase in phrases:
+                    at = next((i + 1 for i in range(at, len(heard))
+                               if heard[i] is not None and phrase in heard[i]), None)
+                    if at is None:
+                        break
+                if at is not None or None in heard:
+                    return at is not None
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    return False
+                self._changed.wait(left)
+
+    def close(self):
+        """Once Orca has ended: closes the test's end of the terminal, so that the copy ends."""
+        os.close(self._slave)
+        self.wait_for(["\0"], 0, 10)  # no such phrase: returns at the end
 
 
-def start_orca(log):
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=True,
-                   capture_output=True, timeout=20)
-    # Orca's own settings: none, so its defaults. No speech server: Orca's debug file holds
-    # every utterance, and starting one (speech-dispatcher's autospawn) can hang.
-    env = dict(os.environ, HOME=tempfile.mkdtemp(dir=OUT), SPEECHD_CMD="/bin/false")
-    orca = start(["orca", "--replace", "--debug-file=" + log], env=env,
-                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # Orca writes its debug file in blocks, so readiness is read off the accessibility bus.
-    desktop = pyatspi.Registry.getDesktop(0)
-    on_bus = wait_for(lambda: any(desktop.getChildAtIndex(i) is not None and
-                                  desktop.getChildAtIndex(i).name == "orca"
-                                  for i in range(desktop.childCount)), 60)
-    time.sleep(2)  # its greeting and first settings
-    return orca if on_bus else None
+def start_orca(speech, out):
+    # Orca's own settings: none, so its defaults. No speech server: the debug file holds every
+    # utterance, and starting one (speech-dispatcher's autospawn) can hang. Orca refuses to run
+    # beside another Orca of the same user, and with --replace kills it: in a process
+    # namespace of its own it sees no other, so tests at once, or a user's own screen reader,
+    # are left alone.
+    home = os.path.join(out, "home")
+    shutil.rmtree(home, ignore_errors=True)
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home, SPEECHD_CMD="/bin/false")
+    with open(os.path.join(out, "orca-output.txt"), "w") as output:
+        orca = start(["unshare", "--pid", "--fork", "--kill-child", "--mount-proc",
+                      "orca", "--debug-file=" + speech.path], env=env,
+                     stdout=output, stderr=subprocess.STDOUT)
+    return orca if speech.wait_for(["Screen reader on."], 0) else None
 
 
 def stop_orca(orca):
-    """Has Orca shut down as on Ctrl+C, which writes out the rest of its debug file."""
-    orca.send_signal(signal.SIGINT)
-    try:
-        orca.wait(20)
-    except subprocess.TimeoutExpired:
-        orca.kill()
+    """Ends Orca: what it said is read already (its own shutdown on Ctrl+C now and then waits
+    for good). unshare holds back SIGTERM for its child; killed, it takes Orca with it."""
+    orca.kill()
+    orca.wait(30)
 
 
-def press(step):
-    if step.startswith("type:"):
-        xdotool("type", "--delay", "60", step[len("type:"):])
-    else:
-        xdotool("key", step)
-    time.sleep(0.6)
+def press(key):
+    """Presses a key, or types a text a character at a time, and after each stroke waits
+    until Orca has echoed it: what Orca says next belongs to that stroke."""
+    for stroke in ["type:" + c for c in key[len("type:"):]] if key.startswith("type:") else [key]:
+        since = len(SPEECH.heard())
+        if stroke.startswith("type:"):
+            xdotool("type", stroke[len("type:"):])
+        else:
+            xdotool("key", stroke)
+        SPEECH.wait_for(echoes(stroke), since, 20)
 
 
 def main():
+    global SPEECH
     os.makedirs(OUT, exist_ok=True)
-    log = os.path.join(OUT, "orca.txt")
-    if os.path.exists(log):
-        os.remove(log)
     start_x_server()
-    orca = start_orca(log)
-    if not check(orca is not None, "Orca runs on the accessibility bus"):
+    SPEECH = Speech(os.path.join(OUT, "orca.txt"))
+    orca = start_orca(SPEECH, OUT)
+    if not check(orca is not None, "Orca runs and says so"):
         return
-    start_program(PROGRAM, TITLE)
-    time.sleep(2)
-    for keys, _ in WALK:
+    start_program(PROGRAM, TITLE, OUT)
+    # Each step's keys once what the step before must bring is heard (or has had its time).
+    starts = []
+    for keys, phrases in WALK:
+        starts.append(len(SPEECH.heard()))
         for key in keys:
             press(key)
-    time.sleep(1)
+        SPEECH.wait_for(phrases, starts[-1], 30)
     stop_orca(orca)
-    heard = speech(log)
-    check("Screen reader on." in heard, "Orca's speech is in its debug file")
+    SPEECH.close()
+    heard = SPEECH.heard()
     with open(os.path.join(OUT, "heard.txt"), "w", encoding="utf-8") as f:
         f.write("\n".join(heard) + "\n")
 
     # Every phrase must be heard at its step, in order.
-    for (keys, phrases), said in zip(WALK, by_step(heard)):
+    for (keys, phrases), said in zip(WALK, by_step(heard, starts)):
         at = 0
         for phrase in phrases:
             found = next((i for i in range(at, len(said)) if phrase in said[i]), None)

@@ -1,13 +1,17 @@
-"""What the end-to-end tests share: a virtual X server, the program on it, xdotool, and the
-tally of checks. Each test runs inside dbus-run-session and ends only what it started."""
+"""What the end-to-end tests share: a private session, a virtual X server, the program on it,
+xdotool, and the tally of checks. Each test runs inside dbus-run-session and ends only what it
+started, so that several can run at once."""
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 _started = []
 _results = []
+_folders = []
 
 
 def start(cmd, **kwargs):
@@ -27,6 +31,36 @@ def stop_started():
                 process.wait()
 
 
+def private_session():
+    """Gives this test's session bus a runtime folder of its own before anything starts the
+    accessibility bus, and prints where that bus is. The accessibility bus's launcher puts its
+    socket in $XDG_RUNTIME_DIR/at-spi/ (without it, in ~/.cache/at-spi/, one path for every
+    session of the user): two tests at once then had one socket, and a program or Orca that
+    connected after the other test's bus had started registered with the wrong one."""
+    if _owned("org.a11y.Bus"):
+        raise RuntimeError("the accessibility bus was started before the test's own folder was set")
+    folder = tempfile.mkdtemp(prefix="agirlik-session-")
+    _folders.append(folder)
+    os.environ["XDG_RUNTIME_DIR"] = folder
+    _session_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                  "org.freedesktop.DBus.UpdateActivationEnvironment",
+                  "dict:string:string:XDG_RUNTIME_DIR," + folder)
+    address = _session_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+    print("accessibility bus: " + address.splitlines()[-1].strip(), flush=True)
+
+
+def _session_call(destination, path, method, *args):
+    return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=" + destination,
+                           path, method, *args], check=True, capture_output=True, text=True,
+                          timeout=60).stdout
+
+
+def _owned(name):
+    reply = _session_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                          "org.freedesktop.DBus.NameHasOwner", "string:" + name)
+    return "true" in reply
+
+
 def start_x_server():
     """Starts Xvfb on a free display and points DISPLAY at it."""
     read_end, write_end = os.pipe()
@@ -37,11 +71,12 @@ def start_x_server():
         os.environ["DISPLAY"] = ":" + display.readline().strip()
 
 
-def start_program(program, title, env=None):
+def start_program(program, title, out, env=None):
     """Starts the program with the accessibility bridge on and gives its window the focus;
-    returns the window's id."""
+    returns the window's id. What the program prints goes to out/program.txt."""
     env = dict(env or os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    start([program], env=env)
+    with open(os.path.join(out, "program.txt"), "w") as log:
+        start([program], env=env, stdout=log, stderr=subprocess.STDOUT)
     window = xdotool("search", "--sync", "--onlyvisible", "--name", title).splitlines()[0]
     xdotool("windowfocus", "--sync", window)
     return window
@@ -63,7 +98,7 @@ def check(ok, what):
     return ok
 
 
-def wait_for(probe, seconds=10):
+def wait_for(probe, seconds=30):
     deadline = time.time() + seconds
     while True:
         value = probe()
@@ -72,14 +107,18 @@ def wait_for(probe, seconds=10):
         time.sleep(0.05)
 
 
-def run(main):
+def run(main, accessibility=True):
     """Runs main, ends what it started, prints the tally and exits with its verdict."""
     try:
+        if accessibility:
+            private_session()
         main()
     except Exception as error:  # a step that could not run fails the test, and says why
         check(False, "the test ran to its end: " + repr(error))
     finally:
         stop_started()
+        for folder in _folders:
+            shutil.rmtree(folder, ignore_errors=True)
     failed = _results.count(False)
     print("%d passed, %d failed" % (len(_results) - failed, failed))
     sys.exit(1 if failed or not _results else 0)
