@@ -86,7 +86,44 @@ char* incrementMagnitude(char* first, char* last)
     return first - 1;
 }
 
-__extension__ using Uint128 = unsigned __int128;
+#if defined(__SIZEOF_INT128__) && !defined(AGIRLIK_NO_INT128)
+// m × scale × 2^-shift rounded to the nearest whole number, an exact half up; nothing when it
+// does not fit 64 bits. shift is 1 to 120; the product has at most 117 bits.
+std::optional<std::uint64_t> productRounded(std::uint64_t m, std::uint64_t scale, int shift)
+{
+    __extension__ using Uint128 = unsigned __int128;
+    const Uint128 rounded = (Uint128{m} * scale + (Uint128{1} << (shift - 1))) >> shift;
+    if (rounded > std::numeric_limits<std::uint64_t>::max())
+        return std::nullopt;
+    return static_cast<std::uint64_t>(rounded);
+}
+#else
+// The same in two 64-bit halves, for compilers without a 128-bit integer (Microsoft's).
+std::optional<std::uint64_t> productRounded(std::uint64_t m, std::uint64_t scale, int shift)
+{
+    constexpr std::uint64_t kLow32 = 0xffffffffU;
+    const std::uint64_t ll = (m & kLow32) * (scale & kLow32);
+    const std::uint64_t lh = (m & kLow32) * (scale >> 32);
+    const std::uint64_t hl = (m >> 32) * (scale & kLow32);
+    const std::uint64_t hh = (m >> 32) * (scale >> 32);
+    const std::uint64_t middle = (ll >> 32) + (lh & kLow32) + (hl & kLow32);
+    std::uint64_t low = (middle << 32) | (ll & kLow32);
+    std::uint64_t high = hh + (lh >> 32) + (hl >> 32) + (middle >> 32);
+    // Add the half, then shift.
+    if (shift - 1 < 64) {
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        low += half;
+        high += low < half ? 1 : 0;
+    } else {
+        high += std::uint64_t{1} << (shift - 1 - 64);
+    }
+    if (shift >= 64)
+        return high >> (shift - 64);
+    if (high >> shift != 0)
+        return std::nullopt;
+    return (low >> shift) | (high << (64 - shift));
+}
+#endif
 
 constexpr std::array<std::uint64_t, 20> kPowersOfTen{
     1ULL,
@@ -126,13 +163,7 @@ std::optional<std::uint64_t> scaledRounded(double magnitude, int decimals)
     const int shift = 53 - exponent;
     if (shift < 1 || shift > 120)
         return std::nullopt;
-    const Uint128 n = Uint128{m} * kPowersOfTen[static_cast<std::size_t>(decimals)];
-    const Uint128 q = n >> shift;
-    const Uint128 rest = n - (q << shift);
-    const Uint128 rounded = q + (rest >= (Uint128{1} << (shift - 1)) ? 1 : 0);
-    if (rounded > std::numeric_limits<std::uint64_t>::max())
-        return std::nullopt;
-    return static_cast<std::uint64_t>(rounded);
+    return productRounded(m, kPowersOfTen[static_cast<std::size_t>(decimals)], shift);
 }
 
 // Writes value rounded to `decimals` places as "[-]digits[.digits]" from first on; returns
