@@ -17,6 +17,8 @@ PACKAGES=(
   appstream desktop-file-utils dpkg-dev     # checking the desktop files, building the .deb
   lintian                                   # checking the .deb to Debian's standard
   clang-format                              # checking the code's formatting
+  g++-mingw-w64-x86-64-posix nsis           # the Windows program and its installer
+  wine wine64 xclip                         # running and testing them (Wine shares X's clipboard)
 )
 
 as_root() {
@@ -38,4 +40,14 @@ install_missing() {
 # build PRESET: configures and builds one of the configurations of CMakePresets.json.
 build() {
   (cd "$root" && cmake --preset "$1" && cmake --build --preset "$1")
+}
+
+# Builds Qt for Windows where this machine has not yet, then the Windows build (build-windows/)
+# against it; AGIRLIK_QT_WINDOWS names that Qt for the preset.
+build_windows() {
+  source "$root/scripts/qt_windows.sh"
+  ensure_qt_windows
+  AGIRLIK_QT_WINDOWS=$(qt_windows_prefix)
+  export AGIRLIK_QT_WINDOWS
+  build windows
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 #if AGIRLIK_FONTCONFIG
@@ -16,15 +17,21 @@ namespace agirlik {
 
 bool loadQtTurkishTexts(QApplication& app, const QString& folder)
 {
-    const QString from =
-        folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    // Where the program is installed with its own copy (Windows), else the system's Qt's.
+    const QStringList from =
+        folder.isEmpty()
+            ? QStringList{QApplication::applicationDirPath() + QStringLiteral("/translations"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)}
+            : QStringList{folder};
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_tr"), from)) {
-        delete translator;
-        return false;
+    for (const QString& place : from) {
+        if (translator->load(QStringLiteral("qtbase_tr"), place)) {
+            QApplication::installTranslator(translator);
+            return true;
+        }
     }
-    QApplication::installTranslator(translator);
-    return true;
+    delete translator;
+    return false;
 }
 
 void startLoadingFonts()

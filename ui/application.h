@@ -15,7 +15,8 @@ void startLoadingFonts();
 // texts (the warning box's "Tamam", the text boxes' "Geri al", "Kopyala", "Yapıştır" ...).
 void prepareApplication(QApplication& app);
 
-// Loads Qt's own Turkish texts from a folder of Qt's translations (the system's by default).
+// Loads Qt's own Turkish texts from a folder of Qt's translations; by default from the folder
+// "translations" beside the program (where the Windows installer puts them), else the system's.
 // Without them the program keeps Qt's English texts and works as before. Number texts never
 // depend on them: the core writes those under its own fixed Turkish settings.
 bool loadQtTurkishTexts(QApplication& app, const QString& folder = QString());

@@ -136,7 +136,11 @@ private Q_SLOTS:
     void the_boxes_use_the_named_font()
     {
         const QFontInfo used(m_form->findChild<QLineEdit*>("d1")->font());
+#ifdef Q_OS_WIN
+        QCOMPARE(used.family(), QStringLiteral("MS Sans Serif"));
+#else
         QCOMPARE(used.family(), QStringLiteral("Liberation Sans"));
+#endif
         QCOMPARE(used.pixelSize(), 13);
     }
 };

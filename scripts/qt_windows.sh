@@ -1,0 +1,100 @@
+# Qt for Windows, cross-built once per machine from Debian's own qt6-base sources (the same
+# version as the host's moc, rcc and uic, which the cross build runs), as shared libraries so
+# that a user can replace the Qt DLLs. Sourced, not run; needs common.sh's $root.
+#
+# The build lands in a cache folder outside the clone whose name holds Qt's version and a hash
+# of everything that shapes the build (the options, the toolchain file, the cross
+# compiler's version). It is built beside that folder, and the folder is marked complete only
+# once Qt is installed whole, so a failed or interrupted build never leaves a cache that looks complete.
+
+QT_WINDOWS_CACHE=${AGIRLIK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/agirlik}
+
+# Only what the program and its tests use: Core, Gui, Widgets, Test, the Windows platform
+# plugin and styles, the JPEG and ICO readers (PNG is built into Gui), the offscreen platform
+# for the window tests (it needs FreeType), with Qt's bundled libraries.
+QT_WINDOWS_OPTIONS=(
+  -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_gif=OFF
+  # Debian's source tarball leaves out src/3rdparty/wintab, which tablet events need.
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF
+)
+
+qt_host_version() {
+  dpkg-query -W -f='${Version}' qt6-base-dev
+}
+
+# Prints the folder Qt for Windows is (or will be) installed in.
+qt_windows_prefix() {
+  local version key
+  version=$(qt_host_version)
+  key=$( { printf '%s\n' "$version" "${QT_WINDOWS_OPTIONS[@]}"
+           cat "$root/packaging/windows/mingw-w64.cmake"
+           x86_64-w64-mingw32-g++-posix --version | head -1; } | sha256sum | cut -c1-16)
+  echo "$QT_WINDOWS_CACHE/qt-${version%%+*}-windows-$key"
+}
+
+# Builds Qt for Windows unless the cache holds it already.
+ensure_qt_windows() {
+  local prefix version work
+  prefix=$(qt_windows_prefix)
+  if [ -f "$prefix/.complete" ]; then
+    echo "Qt for Windows: $prefix (cached)"
+    return 0
+  fi
+  version=$(qt_host_version)
+  work="$prefix.building"
+  echo "Qt for Windows is not built yet: building Qt $version from Debian's sources into"
+  echo "  $prefix"
+  echo "  (once per machine; about 40 minutes on two cores)"
+  rm -rf "$work" && mkdir -p "$work/apt/lists/partial" "$work/apt/sources" "$work/src"
+
+  # A deb-src twin of the machine's own Debian entries, in a folder of our own, so the
+  # machine's apt set-up is left as it is. apt checks the downloaded files against the
+  # signed index before unpacking them.
+  local f
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$work/apt/sources/$(basename "$f")"
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$work/apt/sources/list.list"
+  fi
+  local apt_opts=(-o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$work/apt/sources"
+                  -o "Dir::State::Lists=$work/apt/lists" -o Debug::NoLocking=1
+                  -o APT::Sandbox::User=root)
+  apt-get "${apt_opts[@]}" update -qq
+  (cd "$work/src" && apt-get "${apt_opts[@]}" source -qq --download-only "qt6-base=$version")
+  local tarball
+  tarball=$(ls "$work"/src/qt6-base_*.orig.tar.xz)
+  tar -xf "$tarball" -C "$work/src"
+  local source
+  source=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' | head -1)
+
+  echo "Configuring Qt for Windows (about 3 minutes)"
+  cmake -S "$source" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/packaging/windows/mingw-w64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${QT_WINDOWS_OPTIONS[@]}" >"$work/configure.log" 2>&1 \
+    || { tail -40 "$work/configure.log"; echo "Qt's configure failed: $work/configure.log" >&2; return 1; }
+
+  echo "Building Qt for Windows (every 100th step shown; the whole log is $work/build.log)"
+  if ! cmake --build "$work/build" --parallel "$(nproc)" 2>&1 | tee "$work/build.log" \
+       | awk '/^\[[0-9]+\/[0-9]+\]/ { if (++n % 100 == 0) { print "  " $1; fflush() } }'; then
+    grep -A20 -m3 'FAILED:' "$work/build.log" | head -60
+    echo "Qt's build failed: $work/build.log" >&2
+    return 1
+  fi
+  rm -rf "$prefix"
+  cmake --install "$work/build" >"$work/install.log" 2>&1 \
+    || { tail -20 "$work/install.log"; echo "Qt's install failed: $work/install.log" >&2; return 1; }
+  # The mark of a whole build is written last; without it the folder is built again.
+  echo "$version" >"$prefix/.complete"
+  rm -rf "$work"
+  echo "Qt for Windows: $prefix"
+}
