@@ -17,7 +17,10 @@ QT_WINDOWS_OPTIONS=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
-  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
+  # The DirectWrite font database is built only with Direct2D, which the program does not use:
+  # Windows' GDI font database serves.
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
   -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_gif=OFF
   # Debian's source tarball leaves out src/3rdparty/wintab, which tablet events need.
   -DFEATURE_tabletevent=OFF

@@ -122,7 +122,8 @@ def check_loads(wine, folder):
     beside = {f.lower() for f in os.listdir(folder) if f.lower().endswith(".dll")}
     system = {f.lower() for f in os.listdir(wine.path("windows", "system32"))}
     wanted = set().union(*(imports(b) for b in binaries))
-    missing = sorted(wanted - beside - system)
+    # API sets (api-ms-win-*, ext-ms-*) are names the Windows loader maps to its own DLLs.
+    missing = sorted(n for n in wanted - beside - system if not n.startswith(("api-ms-", "ext-ms-")))
     check(not missing, "every DLL it loads is installed or Windows' own; missing: %s" % missing)
     unused = sorted(beside - wanted)
     check(not unused, "every DLL installed beside it is loaded; not loaded: %s" % unused)
