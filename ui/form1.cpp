@@ -11,9 +11,9 @@
 #include "picture.h"
 #include "picture_button.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
@@ -27,10 +27,9 @@ static void initPictures() { Q_INIT_RESOURCE(resources); }
 namespace agirlik {
 namespace {
 
-// The fonts are where the platforms differ, and only here. The text boxes use the classic
-// dialog font "MS Sans Serif" where Windows has it (Windows maps it to Microsoft Sans Serif);
-// elsewhere its metric twin Liberation Sans. The lists use the platform's own dialog font on
-// Windows; elsewhere Liberation Sans at the classic dialog size.
+// The text boxes' and the lists' font, the classic dialog font: "MS Sans Serif" where Windows
+// has it (Windows maps it to Microsoft Sans Serif), elsewhere its metric twin Liberation Sans.
+// The families are where the platforms differ, and only here.
 QFont textFont(int pixelSize)
 {
     QFont font;
@@ -42,16 +41,6 @@ QFont textFont(int pixelSize)
 #endif
     font.setPixelSize(pixelSize);
     return font;
-}
-
-QFont listFont(int pixelSize)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(pixelSize);
-    return QApplication::font("QComboBox");
-#else
-    return textFont(pixelSize);
-#endif
 }
 
 template <std::size_t N>
@@ -81,7 +70,7 @@ Form1::Form1(QWidget* parent)
     auto* listStyle = new ListStyle();
     listStyle->setParent(this);
     const PanelLook look{.boxFont = textFont(layout::kBoxFontPixels),
-                         .listFont = listFont(layout::kListFontPixels),
+                         .listFont = textFont(layout::kListFontPixels),
                          .listStyle = listStyle};
     for (std::size_t i = 0; i < layout::kPanels.size(); ++i) {
         m_panels[i] = new Panel(layout::kPanels[i], look, this);

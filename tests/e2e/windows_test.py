@@ -56,8 +56,19 @@ class Wine:
 
     def __init__(self):
         self.prefix = tempfile.mkdtemp(prefix="agirlik-wine-")
+        # Made under a Turkish locale, so that Wine's Windows has a Turkish desk's code page
+        # (1254): the shortcut keeps its target also as a path in that code page, and with
+        # another one Wine cannot find the folder "Ağırlık hesaplama programı" through it.
+        locales = os.path.join(self.prefix, "locales")
+        os.makedirs(locales)
+        # localedef warns (and says so in its exit status) about the locale sources' own
+        # blemishes: the compiled locale is what counts.
+        subprocess.run(["localedef", "-c", "-i", "tr_TR", "-f", "UTF-8",
+                        os.path.join(locales, "tr_TR.UTF-8")], capture_output=True)
+        if not os.path.exists(os.path.join(locales, "tr_TR.UTF-8", "LC_CTYPE")):
+            raise RuntimeError("the Turkish locale could not be compiled (package locales)")
         self.env = dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=")
+                        WINEDLLOVERRIDES="mscoree,mshtml=", LOCPATH=locales, LC_ALL="tr_TR.UTF-8")
         self.run("wineboot", "-i")
 
     def run(self, *args, timeout=300):
