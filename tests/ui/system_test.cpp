@@ -137,9 +137,9 @@ private Q_SLOTS:
     {
         const QFontInfo used(m_form->findChild<QLineEdit*>("d1")->font());
 #ifdef Q_OS_WIN
-        // The first of the families asked for that this Windows has.
-        const QStringList asked = m_form->findChild<QLineEdit*>("d1")->font().families();
-        QVERIFY2(asked.contains(used.family()), qPrintable(used.family()));
+        // The classic dialog font, or its metric twin where this Windows lacks it.
+        const QStringList named{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
+        QVERIFY2(named.contains(used.family()), qPrintable(used.family()));
 #else
         QCOMPARE(used.family(), QStringLiteral("Liberation Sans"));
 #endif
