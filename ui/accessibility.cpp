@@ -1,9 +1,11 @@
 #include "accessibility.h"
 
 #include "box_accessible.h"
+#include "input_controls.h"
 #include "list_accessible.h"
+#include "picture_button.h"
+#include "result_box.h"
 
-#include <QAbstractButton>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -14,18 +16,15 @@
 namespace agirlik {
 namespace {
 
-// Marks the controls this file speaks for, so that other widgets keep Qt's own interfaces.
-constexpr char kSpoken[] = "agirlikSpoken";
-
 class LinkAccessible : public QAccessibleWidget {
 public:
-    explicit LinkAccessible(QAbstractButton* area) : QAccessibleWidget(area, QAccessible::Link) {}
+    explicit LinkAccessible(LinkArea* area) : QAccessibleWidget(area, QAccessible::Link) {}
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            static_cast<QAbstractButton*>(widget())->click();
+            static_cast<LinkArea*>(widget())->click();
     }
 };
 
@@ -57,32 +56,25 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
+// Chooses the interface by the control's type, as Qt's own factory does. It is installed when
+// the application is made, before any control can exist, so whenever one of the window's
+// controls is first asked for its interface it gets this program's one; Qt asks about a
+// control's most derived type first, and only this factory knows these types. Other objects
+// keep Qt's own interfaces.
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
-    const QString kind = object ? object->property(kSpoken).toString() : QString();
-    if (kind == QLatin1String("list"))
-        if (auto* list = qobject_cast<QComboBox*>(object))
-            return new ListAccessible(list);
-    if (kind == QLatin1String("link"))
-        if (auto* area = qobject_cast<QAbstractButton*>(object))
-            return new LinkAccessible(area);
-    if (kind == QLatin1String("box"))
-        if (auto* box = qobject_cast<QLineEdit*>(object))
-            return new BoxAccessible(box);
-    if (kind == QLatin1String("announcer"))
-        return new AnnouncerAccessible(static_cast<Announcer*>(object));
+    if (auto* area = qobject_cast<LinkArea*>(object))
+        return new LinkAccessible(area);
+    if (qobject_cast<InputBox*>(object) || qobject_cast<ResultBox*>(object))
+        return new BoxAccessible(static_cast<QLineEdit*>(object));
+    if (auto* list = qobject_cast<DropDownList*>(object))
+        return new ListAccessible(list);
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
     return nullptr;
 }
 
-void mark(QObject* object, const char* kind)
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    object->setProperty(kSpoken, QString::fromLatin1(kind));
-}
+void installFactory() { QAccessible::installFactory(factory); }
 
 // A text box moves its caret (and selects its text on Tab) while it takes the focus, before
 // Qt reports the focus itself. A screen reader that hears of the caret first takes the box
@@ -125,9 +117,10 @@ private:
 
 } // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(installFactory)
+
 void speakAsList(QComboBox* list)
 {
-    mark(list, "list");
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
         if (!QAccessible::isActive())
             return;
@@ -137,11 +130,8 @@ void speakAsList(QComboBox* list)
     });
 }
 
-void speakAsLink(QAbstractButton* area) { mark(area, "link"); }
-
 void speakAsBox(QLineEdit* box)
 {
-    mark(box, "box");
     static FocusThenCaret* const filter = new FocusThenCaret(qApp);
     box->installEventFilter(filter);
 }
@@ -150,11 +140,7 @@ void announce(const QString& text)
 {
     if (text.isEmpty() || !QAccessible::isActive())
         return;
-    static Announcer* const announcer = [] {
-        auto* created = new Announcer(qApp);
-        mark(created, "announcer");
-        return created;
-    }();
+    static Announcer* const announcer = new Announcer(qApp);
     announcer->message = text;
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

@@ -77,8 +77,7 @@ Form1::Form1(QWidget* parent)
         connect(m_panels[i], &Panel::keyDown, this, &Form1::tuskontrol);
     }
 
-    m_label1 = new PictureButton(this);
-    speakAsLink(m_label1); // before anything asks for its accessible interface
+    m_label1 = new LinkArea(this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(layout::kLabel1.x, layout::kLabel1.y, layout::kLabel1.w,
                           layout::kLabel1.h);

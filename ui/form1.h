@@ -9,7 +9,7 @@
 namespace agirlik {
 
 class Panel;
-class PictureButton;
+class LinkArea;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -30,7 +30,7 @@ private:
     void setTabOrder();
 
     std::array<Panel*, 4> m_panels{};
-    PictureButton* m_label1 = nullptr;
+    LinkArea* m_label1 = nullptr;
 };
 
 } // namespace agirlik

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "core_text.h"
+#include "input_controls.h"
 #include "picture_button.h"
 #include "result_box.h"
 
@@ -98,8 +99,8 @@ QLineEdit* Panel::setUpBox(QLineEdit* box, const layout::Rect& r, const QString&
 QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter filter,
                          const QString& spokenName)
 {
-    auto* box = new QLineEdit(m_window);
-    speakAsBox(box); // before anything asks for its accessible interface
+    auto* box = new InputBox(m_window);
+    speakAsBox(box);
     setUpBox(box, r, name, spokenName);
     // Only typed keys reach the filter: no input method composes text into these boxes.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -110,8 +111,8 @@ QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter 
 
 QComboBox* Panel::addList(const layout::Rect& r, const QString& name, const QString& spokenName)
 {
-    QComboBox* list = new QComboBox(m_window);
-    speakAsList(list); // before anything asks for its accessible interface
+    auto* list = new DropDownList(m_window);
+    speakAsList(list);
     list->setObjectName(name);
     list->setAccessibleName(spokenName);
     list->setGeometry(place(r));

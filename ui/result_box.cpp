@@ -10,7 +10,7 @@ namespace agirlik {
 
 ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent)
 {
-    speakAsBox(this); // before setReadOnly asks for the accessible interface
+    speakAsBox(this);
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus); // takes the caret on a click, not on Tab
     // A caret that moves is shown at once, as in an editable box.

@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "form1.h"
+#include "input_controls.h"
 #include "url_catcher.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using agirlik::Form1;
 
@@ -29,8 +31,30 @@ class SystemTest : public QObject {
         return QAccessible::queryAccessibleInterface(m_form->findChild<QWidget*>(name));
     }
 
+    // Whether a box's text is one run of text attributes, as the program's own interface
+    // reports it: Qt's own reports each character as a run (screen readers then drop the last).
+    static bool oneRun(QAccessibleInterface* a)
+    {
+        int start = -1, end = -1;
+        a->textInterface()->attributes(1, &start, &end);
+        return std::pair(start, end) == std::pair(0, a->textInterface()->characterCount());
+    }
+
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(agirlik::loadQtTurkishTexts(*qApp)); }
+    void initTestCase()
+    {
+        QVERIFY(agirlik::loadQtTurkishTexts(*qApp));
+        // Before any window is made, a box asked for its interface at once on being made, and
+        // made read-only after that, has the program's interface, read-only.
+        agirlik::InputBox early;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&early);
+        early.setText(QStringLiteral("1.000,5"));
+        early.setReadOnly(true);
+        QVERIFY(oneRun(a));
+        QVERIFY(a->state().readOnly);
+        QVERIFY(!a->editableTextInterface());
+    }
+
     void init()
     {
         m_form = std::make_unique<Form1>();
@@ -122,6 +146,18 @@ private Q_SLOTS:
         m_form->findChild<QLineEdit*>("fiyat1")->setText("1000");
         QTest::keyClick(box, Qt::Key_F1);
         QCOMPARE(m_form->findChild<QLineEdit*>("sonuc1_4")->text(), QStringLiteral("617,00"));
+    }
+
+    // The window's boxes have the program's own interface; Qt's own would also let a client
+    // write into a result box.
+    void boxes_have_the_programs_own_interface()
+    {
+        m_form->findChild<QLineEdit*>("d1")->setText(QStringLiteral("20"));
+        QVERIFY(oneRun(accessible("d1")));
+        QVERIFY(accessible("d1")->editableTextInterface());
+        m_form->findChild<QLineEdit*>("sonuc1_1")->setText(QStringLiteral("2,466"));
+        QVERIFY(oneRun(accessible("sonuc1_1")));
+        QVERIFY(!accessible("sonuc1_1")->editableTextInterface());
     }
 
     void without_translation_files_the_program_still_starts()
