@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "accessibility.h"
-#include "catalogues.h"
 #include "core_text.h"
 #include "identity.h"
 #include "key_filter.h"
@@ -43,13 +42,6 @@ QFont textFont(int pixelSize)
     return font;
 }
 
-template <std::size_t N>
-void fill(QComboBox* list, const std::array<std::string_view, N>& entries)
-{
-    for (std::string_view entry : entries)
-        list->addItem(fromCore(entry));
-}
-
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -87,8 +79,7 @@ Form1::Form1(QWidget* parent)
             [] { QDesktopServices::openUrl(makerSite()); });
 
     setTabOrder();
-    startUp();
-    m_panels[0]->controls().stok->setFocus();
+    m_panels[0]->inputs().first()->setFocus();
 
     if (const QScreen* screen = this->screen())
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
@@ -97,23 +88,6 @@ Form1::Form1(QWidget* parent)
 }
 
 QUrl Form1::makerSite() { return QUrl(QString::fromLatin1(identity::kSite)); }
-
-void Form1::startUp()
-{
-    for (Panel* p : m_panels)
-        fill(p->controls().stok, kMaterials);
-    for (Panel* p : m_panels)
-        p->controls().stok->setCurrentIndex(kDefaultMaterial);
-    // Each selection runs the unit rule, which enables the count box and the blade list.
-    for (Panel* p : m_panels)
-        fill(p->controls().birim, kUnits);
-    for (Panel* p : m_panels)
-        p->controls().birim->setCurrentIndex(kDefaultUnit);
-    for (Panel* p : m_panels)
-        fill(p->controls().testere, kBlades);
-    for (Panel* p : m_panels)
-        p->controls().testere->setCurrentIndex(kDefaultBlade);
-}
 
 void Form1::setTabOrder()
 {

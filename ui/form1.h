@@ -26,7 +26,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void startUp();
     void setTabOrder();
 
     std::array<Panel*, 4> m_panels{};

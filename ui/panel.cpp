@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include "accessibility.h"
+#include "catalogues.h"
 #include "core_text.h"
 #include "input_controls.h"
 #include "picture_button.h"
@@ -44,6 +45,14 @@ QString spoken(const PanelResults& results)
     return parts.join(QStringLiteral(", "));
 }
 
+template <std::size_t N>
+void fill(QComboBox* list, const std::array<std::string_view, N>& entries, int chosen)
+{
+    for (std::string_view entry : entries)
+        list->addItem(fromCore(entry));
+    list->setCurrentIndex(chosen);
+}
+
 } // namespace
 
 Panel::Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* window)
@@ -81,7 +90,13 @@ Panel::Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* 
                               QStringLiteral("sonuc%1_%2").arg(n).arg(i + 1),
                               spoken(title, layout::kResultWords[i], i < 3));
 
+    fill(c.stok, kMaterials, kDefaultMaterial);
+    fill(c.birim, kUnits, kDefaultUnit);
+    fill(c.testere, kBlades, kDefaultBlade);
+    // The rule is connected once the lists are filled, so filling them runs it at no half-made
+    // moment, and is then applied to the start state, whatever the first unit is.
     connect(c.birim, &QComboBox::currentIndexChanged, this, &Panel::applyUnitRule);
+    applyUnitRule();
 }
 
 QLineEdit* Panel::setUpBox(QLineEdit* box, const layout::Rect& r, const QString& name,

@@ -32,25 +32,12 @@ struct PanelLook {
 class Panel : public QObject {
     Q_OBJECT
 public:
-    struct Controls {
-        QComboBox* stok = nullptr;
-        QLineEdit* size = nullptr;      // d1 to d3; d4, the width, on the flat panel
-        QLineEdit* thickness = nullptr; // d5; the flat panel only
-        QLineEdit* miktar = nullptr;
-        QComboBox* birim = nullptr;
-        QLineEdit* fiyat = nullptr;
-        QComboBox* testere = nullptr;
-        QLineEdit* adet = nullptr;
-        PictureButton* image = nullptr;
-        std::array<QLineEdit*, 4> sonuc{}; // weight, waste, total, cost
-    };
-
-    // Creates the panel's controls on the window.
+    // Creates the panel's controls on the window, in their start state: the lists filled and
+    // on their first choices, the count 1, the boxes empty.
     Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* window);
 
     Shape shape() const { return m_layout.shape; }
     int number() const { return panelNumber(m_layout.shape); }
-    const Controls& controls() const { return m_controls; }
 
     // The inputs in tab order.
     QList<QWidget*> inputs() const;
@@ -70,6 +57,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Controls {
+        QComboBox* stok = nullptr;
+        QLineEdit* size = nullptr;      // d1 to d3; d4, the width, on the flat panel
+        QLineEdit* thickness = nullptr; // d5; the flat panel only
+        QLineEdit* miktar = nullptr;
+        QComboBox* birim = nullptr;
+        QLineEdit* fiyat = nullptr;
+        QComboBox* testere = nullptr;
+        QLineEdit* adet = nullptr;
+        PictureButton* image = nullptr;
+        std::array<QLineEdit*, 4> sonuc{}; // weight, waste, total, cost
+    };
+
     // Sets a box up as a borderless right-aligned text box at its place; an input box adds its
     // character filter to it.
     QLineEdit* setUpBox(QLineEdit* box, const layout::Rect& place, const QString& name,
