@@ -1,5 +1,6 @@
-// The window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2): the layout
-// keeps its places, and the pictures are drawn from their 2x drawings, not blown up.
+// The window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2; on Windows, on a
+// desktop of 192 dots per inch): the layout keeps its places, and the pictures are drawn from
+// their 2x drawings, not blown up.
 
 #include "form1.h"
 

@@ -118,7 +118,9 @@ private Q_SLOTS:
         // The button presses as if clicked, a moment later.
         QTRY_COMPARE(m_form->findChild<QLineEdit*>("sonuc2_3")->text(),
                      QStringLiteral("39.250,243"));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("stok1"));
+        // The window's own focus, which holds whether or not the window is the active one.
+        QVERIFY(m_form->focusWidget());
+        QCOMPARE(m_form->focusWidget()->objectName(), QStringLiteral("stok1"));
         QVERIFY(!accessible("Image2")->state().focusable);
     }
 
