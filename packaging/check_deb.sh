@@ -4,6 +4,11 @@
 #   check_deb.sh CPACK CPACK_CONFIG FOLDER
 set -eu
 cpack=$1 config=$2 folder=${AGIRLIK_TEST_OUTPUT:-$3}  # scripts/soak gives each run its own
+command -v lintian >/dev/null || {
+  echo "This test needs lintian (package lintian), which is not installed here;" \
+       "scripts/test installs what is missing." >&2
+  exit 1
+}
 rm -rf "$folder"
 "$cpack" --config "$config" -B "$folder" >/dev/null
 set -- "$folder"/*.deb

@@ -227,4 +227,4 @@ def main():
     print("screenshot: " + os.path.join(OUT, "window.png"))
 
 
-run(main)
+run(main, {"Xvfb": "xvfb", "xdotool": "xdotool", "import": "imagemagick"})

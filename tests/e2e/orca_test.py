@@ -203,4 +203,4 @@ def main():
     print("heard: " + os.path.join(OUT, "heard.txt"))
 
 
-run(main)
+run(main, {"Xvfb": "xvfb", "xdotool": "xdotool", "orca": "orca", "unshare": "util-linux"})

@@ -277,4 +277,5 @@ def walk(wine):
           % sorted((after[0] ^ before[0]) | (after[1] ^ before[1])))
 
 
-run(main, accessibility=False)
+run(main, {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "wine": "wine",
+           "import": "imagemagick", "localedef": "libc-bin"}, accessibility=False)

@@ -107,8 +107,16 @@ def wait_for(probe, seconds=30):
         time.sleep(0.05)
 
 
-def run(main, accessibility=True):
-    """Runs main, ends what it started, prints the tally and exits with its verdict."""
+def run(main, needs, accessibility=True):
+    """Runs main, ends what it started, prints the tally and exits with its verdict. needs
+    names the programs the test runs and their Debian packages; where one is missing the test
+    says so and fails before it starts anything."""
+    missing = ["%s (package %s)" % (program, package) for program, package in needs.items()
+               if not shutil.which(program)]
+    if missing:
+        print("This test needs what is not installed here: " + ", ".join(missing) +
+              ". scripts/test installs what is missing.", flush=True)
+        sys.exit(1)
     try:
         if accessibility:
             private_session()
