@@ -40,12 +40,7 @@ struct Panel {
     }
 };
 
-struct Texts {
-    std::string weight, waste, total;
-    std::optional<std::string> cost;
-};
-
-void expectResults(const Outcome& out, const Texts& expected)
+void expectResults(const Outcome& out, const PanelResults& expected)
 {
     ASSERT_TRUE(out.results.has_value())
         << (out.warning ? std::string(out.warning->text) : std::string("no warning"));
@@ -76,12 +71,12 @@ std::optional<std::string> costOf(const Outcome& out)
     return out.results->cost;
 }
 
-TEST(Hesapla, WorkedExamples)
+TEST(Hesapla, ResultsOfFilledPanels)
 {
     struct Case {
         const char* name;
         Panel panel;
-        Texts texts;
+        PanelResults texts;
     };
     const Case cases[] = {
         {"A round MM, cost from the total as shown",
@@ -112,6 +107,18 @@ TEST(Hesapla, WorkedExamples)
           .price = "1,5",
           .unit = 2},
          {"39.250,000", "0,243", "39.250,243", "58.875,36"}},
+        {"A without a price: the total rounded from the unrounded sum, not 0,618",
+         {.shape = Shape::Round, .size = "10", .length = "1000", .count = "1"},
+         {"0,617", "0,001", "0,617", kNoCost}},
+        {"A with no piece",
+         {.shape = Shape::Round, .size = "10", .length = "1000", .count = "0", .price = "5"},
+         {"0,000", "0,000", "0,000", "0,00"}},
+        {"A of zero length still costs a saw cut",
+         {.shape = Shape::Round, .size = "10", .length = "0", .count = "1", .unit = 0},
+         {"0,000", "0,001", "0,001", kNoCost}},
+        {"D of zero length still costs two saw cuts",
+         {.shape = Shape::Square, .size = "100", .length = "0", .count = "2", .unit = 2},
+         {"0,000", "0,243", "0,243", kNoCost}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,12 +260,8 @@ TEST(Hesapla, ABadPriceKeepsTheKilogramTexts)
     }
 }
 
-TEST(Hesapla, Counts)
+TEST(Hesapla, CountsReadWithLeadingZeros)
 {
-    expectResults(
-        Panel{.shape = Shape::Round, .size = "10", .length = "1000", .count = "0", .price = "5"}
-            .run(),
-        {"0,000", "0,000", "0,000", "0,00"});
     const Outcome seven = Panel{.shape = Shape::Square,
                                 .size = "100",
                                 .length = "250",
@@ -276,26 +279,6 @@ TEST(Hesapla, Counts)
     ASSERT_TRUE(seven.results && leadingZeros.results);
     EXPECT_EQ(leadingZeros.results->total, seven.results->total);
     EXPECT_EQ(seven.results->weight, "137.375,000");
-}
-
-TEST(Hesapla, ZeroLengthStillCostsASawCut)
-{
-    expectResults(Panel{.shape = Shape::Round,
-                        .size = "10",
-                        .length = "0",
-                        .count = "1",
-                        .price = "",
-                        .unit = 0}
-                      .run(),
-                  {"0,000", "0,001", "0,001", kNoCost});
-    expectResults(Panel{.shape = Shape::Square,
-                        .size = "100",
-                        .length = "0",
-                        .count = "2",
-                        .price = "",
-                        .unit = 2}
-                      .run(),
-                  {"0,000", "0,243", "0,243", kNoCost});
 }
 
 TEST(Hesapla, WholeBarsHaveNoWasteWhateverTheBlade)
@@ -342,7 +325,7 @@ TEST(Hesapla, PositionsTheListsCannotProduce)
         MaterialIndex material;
         UnitIndex unit;
         BladeIndex blade;
-        Texts texts;
+        PanelResults texts;
     };
     // Panel A: round 10 mm, 1000 mm, one piece; the waste alone is 0,000961... kg.
     const Case cases[] = {
@@ -422,13 +405,6 @@ TEST(Hesapla, ResultsTooLargeToBeTrue)
     EXPECT_EQ(out.warning->reason, Reason::TooLarge);
     EXPECT_EQ(out.warning->field, Field::Price);
     EXPECT_EQ(out.warning->text, kTooLarge);
-}
-
-TEST(Hesapla, TheTotalIsRoundedFromTheUnroundedSum)
-{
-    // Example A: 0,617 + 0,001 stand beside a total of 0,617.
-    expectResults(Panel{.shape = Shape::Round, .size = "10", .length = "1000", .count = "1"}.run(),
-                  {"0,617", "0,001", "0,617", kNoCost});
 }
 
 TEST(Hesapla, FollowsTheNumberFormatItIsGiven)

@@ -2,7 +2,7 @@
 """The built program on a virtual X server, driven by real X key and mouse events (xdotool)
 and read back through the accessibility bus (AT-SPI), as a screen reader would read it.
 
-Run inside dbus-run-session:  e2e_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE WEB_SITE
+Run inside dbus-run-session:  e2e_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
 It starts Xvfb and the program, and ends exactly those two. A screenshot of the window is saved
 to OUTPUT_FOLDER/window.png. The web browser is a stand-in that writes down what it opens.
 """
@@ -16,7 +16,8 @@ import pyatspi
 
 from x_session import check, click, run, start_program, start_x_server, wait_for, xdotool
 
-PROGRAM, OUT, TITLE, SITE = sys.argv[1:5]
+PROGRAM, OUT, TITLE = sys.argv[1:4]
+SITE = "https://www.velmora.example/"  # the maker's site, as the window tests write it
 # scripts/soak gives each run a folder of its own.
 OUT = os.environ.get("AGIRLIK_TEST_OUTPUT", OUT)
 

@@ -20,10 +20,6 @@ using agirlik::Form1;
 
 namespace {
 
-const QStringList kTextBoxes{"d1",      "d2",      "d3",      "d4",     "d5",     "miktar1",
-                             "miktar2", "miktar3", "miktar4", "fiyat1", "fiyat2", "fiyat3",
-                             "fiyat4",  "adet1",   "adet2",   "adet3",  "adet4"};
-
 Qt::Key keyOf(QChar c)
 {
     if (c.unicode() < 128)

@@ -30,50 +30,45 @@ double difference(const QImage& a, const QImage& b, const QRect& r)
 class HiDpiTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void background_is_drawn_from_the_2x_picture()
+    void pictures_are_drawn_from_their_2x_drawings_data()
     {
+        QTest::addColumn<QString>("control"); // empty: the window itself
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<QRect>("detail");
+        // The title "Yuvarlak" and the circle under it: fine lettering and a curved edge.
+        QTest::newRow("background")
+            << QString() << "background" << QSize(1972, 1348) << QRect(100, 30, 200, 240);
+        // The lettering and the rounded rim.
+        QTest::newRow("Hesapla") << "Image1"
+                                 << "hesapla" << QSize(184, 56) << QRect(0, 0, 184, 56);
+    }
+
+    void pictures_are_drawn_from_their_2x_drawings()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, picture);
+        QFETCH(QSize, pixels);
+        QFETCH(QRect, detail);
         Form1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.devicePixelRatioF(), 2.0);
-        const QPixmap shown = form.grab();
+        QWidget* shownControl = control.isEmpty() ? &form : form.findChild<QWidget*>(control);
+        QVERIFY(shownControl);
+        const QPixmap shown = shownControl->grab();
         QCOMPARE(shown.devicePixelRatio(), 2.0);
-        const QImage image = shown.toImage();
-        QCOMPARE(image.size(), QSize(1972, 1348));
+        const QImage image = shown.toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), pixels);
 
-        const QImage twice(QStringLiteral(":/background@2x.jpg"));
-        const QImage blownUp =
-            QImage(QStringLiteral(":/background.jpg"))
-                .scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // The title "Yuvarlak" and the circle under it: fine lettering and a curved edge.
-        const QRect detail(100, 30, 200, 240);
-        const double fromTwice = difference(image.convertToFormat(QImage::Format_RGB32),
-                                            twice.convertToFormat(QImage::Format_RGB32), detail);
-        const double fromOnce = difference(image.convertToFormat(QImage::Format_RGB32),
-                                           blownUp.convertToFormat(QImage::Format_RGB32), detail);
-        QVERIFY2(fromTwice < 1.0 && fromTwice * 3 < fromOnce,
-                 qPrintable(QStringLiteral("2x: %1, blown up: %2").arg(fromTwice).arg(fromOnce)));
-    }
-
-    void hesapla_picture_is_drawn_from_its_2x_picture()
-    {
-        Form1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QWidget* image = form.findChild<QWidget*>("Image1");
-        QVERIFY(image);
-        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), QSize(184, 56));
         const QImage twice =
-            QImage(QStringLiteral(":/hesapla@2x.jpg")).convertToFormat(QImage::Format_RGB32);
+            QImage(":/" + picture + "@2x.jpg").convertToFormat(QImage::Format_RGB32);
         const QImage blownUp =
-            QImage(QStringLiteral(":/hesapla.jpg"))
+            QImage(":/" + picture + ".jpg")
                 .scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                 .convertToFormat(QImage::Format_RGB32);
-        // The lettering and the rounded rim.
-        const QRect whole = shown.rect();
-        const double fromTwice = difference(shown, twice, whole);
-        const double fromOnce = difference(shown, blownUp, whole);
+        const double fromTwice = difference(image, twice, detail);
+        const double fromOnce = difference(image, blownUp, detail);
         QVERIFY2(fromTwice < 1.0 && fromTwice * 3 < fromOnce,
                  qPrintable(QStringLiteral("2x: %1, blown up: %2").arg(fromTwice).arg(fromOnce)));
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The window's 29 inputs in the order Tab moves through them, for the tests that walk them.
+// The window's 29 inputs in the order Tab moves through them, for the tests that walk them,
+// and the lists and text boxes among them.
 
 #include <QStringList>
 
@@ -12,3 +13,15 @@ inline const QStringList kInputsInTabOrder{
     "stok4", "d4", "d5", "miktar4", "birim4", "fiyat4", "testere4", "adet4",
 };
 // clang-format on
+
+inline const QStringList kLists{"stok1", "birim1", "testere1", "stok2", "birim2", "testere2",
+                                "stok3", "birim3", "testere3", "stok4", "birim4", "testere4"};
+
+// The 17 text boxes, in tab order.
+inline const QStringList kTextBoxes = [] {
+    QStringList boxes;
+    for (const QString& name : kInputsInTabOrder)
+        if (!kLists.contains(name))
+            boxes << name;
+    return boxes;
+}();

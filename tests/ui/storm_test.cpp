@@ -55,9 +55,6 @@ struct Event {
     int index;    // list entry
 };
 
-const QStringList kLists{"stok1", "birim1", "testere1", "stok2", "birim2", "testere2",
-                         "stok3", "birim3", "testere3", "stok4", "birim4", "testere4"};
-
 int panelOf(const QString& name)
 {
     if (name == "d4" || name == "d5")
@@ -117,7 +114,7 @@ public:
             const bool result = pick(4) == 0;
             const QString name =
                 result ? QStringLiteral("sonuc%1_%2").arg(1 + pick(4)).arg(1 + pick(4))
-                       : textBoxes()[pick(textBoxes().size())];
+                       : kTextBoxes[pick(kTextBoxes.size())];
             return {Kind::ClickBox, 0, 0, name};
         }
         if (roll < 88) {
@@ -134,17 +131,6 @@ public:
     }
 
 private:
-    static const QStringList& textBoxes()
-    {
-        static const QStringList boxes = [] {
-            QStringList list;
-            for (const QString& n : kInputsInTabOrder)
-                if (!kLists.contains(n))
-                    list << n;
-            return list;
-        }();
-        return boxes;
-    }
     int pick(std::size_t n) { return static_cast<int>(m_random() % n); }
 
     QString typedCharacter()
