@@ -189,7 +189,7 @@ QImage drawBackground(int scale)
     p.fillRect(QRectF(plate.x, plate.bottom() - 1, plate.w, 2), kOutline);
 
     QFont nameFont = letteringFont(32);
-    const QString name = text(kMakerName);
+    const QString name = QString::fromUtf8(identity::kMakerPlate);
     const qreal natural = QFontMetricsF(nameFont).horizontalAdvance(name);
     const qreal wanted = 626 - 358;
     nameFont.setLetterSpacing(QFont::AbsoluteSpacing, (wanted - natural) / (name.size() - 1));

@@ -126,7 +126,6 @@ inline constexpr std::array<int, 4> kResultWordTop{30, 61, 92, 123};
 inline constexpr int kResultWordX = 766;
 inline constexpr int kResultColonX = 822;
 inline constexpr int kKgX = 933;
-inline constexpr std::string_view kMakerName = "VELMORA";
 
 // The back colour and the picture's main colours (RGB).
 inline constexpr unsigned kBackColour = 0x0000FF;

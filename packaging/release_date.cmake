@@ -1,0 +1,32 @@
+# release_date_forms(DATE): from the release date (YYYY-MM-DD) sets the forms the packaging
+# files write it in: AGIRLIK_RELEASE_YEAR ("2026"), AGIRLIK_RELEASE_MONTH_TR ("Aralık", for
+# the manual page) and AGIRLIK_RELEASE_RFC2822 ("Sun, 13 Dec 2026 12:00:00 +0000", for the
+# Debian changelog).
+function(release_date_forms date)
+  if(NOT date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "The release date must read YYYY-MM-DD: ${date}")
+  endif()
+  set(year ${CMAKE_MATCH_1})
+  set(month ${CMAKE_MATCH_2})
+  set(day ${CMAKE_MATCH_3})
+  string(REGEX REPLACE "^0" "" month ${month})
+  string(REGEX REPLACE "^0" "" day ${day})
+  math(EXPR index "${month} - 1")
+  set(months_tr Ocak Şubat Mart Nisan Mayıs Haziran Temmuz Ağustos Eylül Ekim Kasım Aralık)
+  set(months_en Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET months_tr ${index} month_tr)
+  list(GET months_en ${index} month_en)
+  # The day of the week (Sakamoto's method; 0 is Sunday).
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  list(GET offsets ${index} offset)
+  set(y ${year})
+  if(month LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+  list(GET weekdays ${weekday} weekday_en)
+  set(AGIRLIK_RELEASE_YEAR ${year} PARENT_SCOPE)
+  set(AGIRLIK_RELEASE_MONTH_TR ${month_tr} PARENT_SCOPE)
+  set(AGIRLIK_RELEASE_RFC2822 "${weekday_en}, ${day} ${month_en} ${year} 12:00:00 +0000" PARENT_SCOPE)
+endfunction()
