@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the .deb into a fresh folder, has lintian check it (any error or warning fails) and
-# apt resolve its installation (a simulation: nothing is installed).
+# Builds the .deb into a fresh folder, has lintian check it (any tag fails, pedantic and
+# informational ones included, overrides aside) and apt resolve its installation (a
+# simulation: nothing is installed).
 #   check_deb.sh CPACK CPACK_CONFIG FOLDER
 set -eu
 cpack=$1 config=$2 folder=${AGIRLIK_TEST_OUTPUT:-$3}  # scripts/soak gives each run its own
@@ -14,8 +15,8 @@ rm -rf "$folder"
 set -- "$folder"/*.deb
 [ -f "$1" ] || { echo "no .deb was made" >&2; exit 1; }
 dpkg-deb --info "$1"
-lintian --fail-on error,warning --display-level ">=warning" --tag-display-limit 0 "$1"
-echo "lintian: no error and no warning in $(basename "$1")"
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic --tag-display-limit 0 "$1"
+echo "lintian: no tag in $(basename "$1")"
 deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 resolved=$(apt-get install --simulate --quiet "$deb" 2>&1) || { echo "$resolved" >&2; exit 1; }
 echo "$resolved" | tail -n 2
