@@ -74,7 +74,8 @@ Form1::Form1(QWidget* parent)
     m_label1->setGeometry(layout::kLabel1.x, layout::kLabel1.y, layout::kLabel1.w,
                           layout::kLabel1.h);
     m_label1->setCursor(Qt::PointingHandCursor);
-    m_label1->setAccessibleName(QString::fromUtf8(identity::kMakerPlate) + QStringLiteral(" web sitesi"));
+    m_label1->setAccessibleName(QString::fromUtf8(identity::kMakerPlate) +
+                                QStringLiteral(" web sitesi"));
     connect(m_label1, &QAbstractButton::clicked, this,
             [] { QDesktopServices::openUrl(makerSite()); });
 

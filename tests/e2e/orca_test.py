@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """A blind user's walk through the built program with the Orca screen reader: every control of
-panel 1 by Tab, a list changed by keyboard, a calculation by F1 whose results must be heard,
-and one warning. Orca writes each utterance to its debug file, which the test reads as it is
-written: each key is pressed once Orca has echoed the one before and said what that step
-must bring, and after the walk the test checks that what must be heard was heard, in order.
+panel 1 by Tab, a list changed by the arrow keys and by a letter (each entry heard once), a
+calculation by F1 whose results must be heard, and one warning. Orca writes each utterance to
+its debug file, which the test reads as it is written: each key is pressed once Orca has
+echoed the one before and said what that step must bring, and after the walk the test checks
+that what must be heard was heard, in order.
 
 Run inside dbus-run-session:  orca_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
 """
@@ -37,7 +38,9 @@ WALK = [
     (["Tab"], ["Yuvarlak, Yuvarlak mm text"]),
     (["type:20", "Tab"], ["Yuvarlak, Miktar text"]),
     (["type:100", "Tab"], ["Yuvarlak, Birim combo box", "MM"]),
-    (["Down"], ["CM"]),
+    (["Down"], ["CM"]),  # by an arrow key,
+    (["type:m"], ["M"]),  # by a letter, which finds an entry
+    (["Up"], ["CM"]),
     (["Tab"], ["Yuvarlak, Fiyatı text"]),
     (["type:5", "Tab"], ["Yuvarlak, Testere Ebadı combo box", "27 x 0.9 mm"]),
     (["Tab"], ["Yuvarlak, Adet text"]),
@@ -51,9 +54,13 @@ WALK = [
 ]
 
 
+# The steps that change a list's entry, and the entry each must be heard saying once.
+ONCE = {("Down",): "CM", ("type:m",): "M", ("Up",): "CM"}
+
+
 # What Orca says for a key as it is pressed (it says nothing for the arrows).
 ECHOES = {"Tab": ["tab "], "shift+Tab": ["left shift "], "F1": ["F1 "], "Return": ["return "],
-          "Down": []}
+          "Down": [], "Up": []}
 
 
 def echoes(key):
@@ -198,6 +205,17 @@ def main():
             check(found is not None, "%-26s heard: %s" % (" ".join(keys) or "(start)", phrase))
             if found is not None:
                 at = found + 1
+    # A changed entry is heard once, from the list or from the program, not from both: what a
+    # step brings late is heard before the next step's first phrase.
+    steps = by_step(heard, starts)
+    for i, (keys, phrases) in enumerate(WALK):
+        if tuple(keys) not in ONCE:
+            continue
+        entry = ONCE[tuple(keys)]
+        later = steps[i + 1]
+        first = next((j for j, u in enumerate(later) if WALK[i + 1][1][0] in u), len(later))
+        said = [u for u in steps[i] + later[:first] if re.fullmatch(r"(notification )?%s\." % entry, u)]
+        check(len(said) == 1, "%-26s heard once: %s" % (" ".join(keys), said))
     results = [u for u in heard if "Miktarı" in u]
     check(len(results) == 1, "the results are heard once, not at the warning: %s" % results)
     print("heard: " + os.path.join(OUT, "heard.txt"))
