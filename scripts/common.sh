@@ -49,5 +49,11 @@ build_windows() {
   ensure_qt_windows
   AGIRLIK_QT_WINDOWS=$(qt_windows_prefix)
   export AGIRLIK_QT_WINDOWS
+  # A build folder made against another Qt for Windows (other options) is configured afresh:
+  # CMake keeps the toolchain of a folder's first configure.
+  local cache="$root/build-windows/CMakeCache.txt"
+  if [ -f "$cache" ] && ! grep -qF "$AGIRLIK_QT_WINDOWS/" "$cache"; then
+    (cd "$root" && cmake --preset windows --fresh)
+  fi
   build windows
 }

@@ -10,8 +10,9 @@
 QT_WINDOWS_CACHE=${AGIRLIK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/agirlik}
 
 # Only what the program and its tests use: Core, Gui, Widgets, Test, the Windows platform
-# plugin and styles, the JPEG and ICO readers (PNG is built into Gui), the offscreen platform
-# for the window tests (it needs FreeType), with Qt's bundled libraries.
+# plugin and styles, the JPEG and ICO readers (PNG is built into Gui), with Qt's bundled
+# libraries. Windows draws the text itself, so no FreeType; the window tests run on the
+# Windows platform too.
 QT_WINDOWS_OPTIONS=(
   -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -25,7 +26,19 @@ QT_WINDOWS_OPTIONS=(
   # Debian's source tarball leaves out src/3rdparty/wintab, which tablet events need.
   -DFEATURE_tabletevent=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_freetype=OFF
+  # Smaller DLLs for a smaller installer: code optimised for size (a calculation's cost is in
+  # our core, not in Qt), and the document writers, readers and widgets nothing here uses.
+  -DFEATURE_optimize_size=ON
+  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  # (The Windows style's headers need the input dialog and the dock widget.)
+  -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
+  -DFEATURE_splashscreen=OFF
 )
 
 qt_host_version() {
@@ -87,8 +100,10 @@ ensure_qt_windows() {
     || { tail -40 "$work/configure.log"; echo "Qt's configure failed: $work/configure.log" >&2; return 1; }
 
   echo "Building Qt for Windows (every 100th step shown; the whole log is $work/build.log)"
-  if ! cmake --build "$work/build" --parallel "$(nproc)" 2>&1 | tee "$work/build.log" \
-       | awk '/^\[[0-9]+\/[0-9]+\]/ { if (++n % 100 == 0) { print "  " $1; fflush() } }'; then
+  # The build's own status counts, whether or not the caller has pipefail set.
+  if ! { cmake --build "$work/build" --parallel "$(nproc)" 2>&1 | tee "$work/build.log" \
+           | awk '/^\[[0-9]+\/[0-9]+\]/ { if (++n % 100 == 0) { print "  " $1; fflush() } }'
+         [ "${PIPESTATUS[0]}" -eq 0 ]; }; then
     grep -A20 -m3 'FAILED:' "$work/build.log" | head -60
     echo "Qt's build failed: $work/build.log" >&2
     return 1
