@@ -9,12 +9,11 @@ probe="$root/build/bench/startup_probe"
 bare="$root/build/bench/bare_window"
 [ -x "$probe" ] && [ -x "$bare" ] || { echo "build first: scripts/run or scripts/test" >&2; exit 1; }
 
+[ -n "${AGIRLIK_VIRTUAL_SCREEN:-}" ] || exec "$root/scripts/virtual_screen" "$0" "$@"
+
 tmp=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$tmp/display")" QT_QPA_PLATFORM=xcb
+trap 'rm -rf "$tmp"' EXIT
+export QT_QPA_PLATFORM=xcb
 
 # one PROGRAM: prints "milliseconds peak_kib"
 one() {

@@ -2,7 +2,8 @@
 """The built program on a virtual X server, driven by real X key and mouse events (xdotool)
 and read back through the accessibility bus (AT-SPI), as a screen reader would read it.
 
-Run inside dbus-run-session:  e2e_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
+Run as CTest does:
+    scripts/virtual_screen dbus-run-session -- e2e_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
 It starts Xvfb and the program, and ends exactly those two. A screenshot of the window is saved
 to OUTPUT_FOLDER/window.png. The web browser is a stand-in that writes down what it opens.
 """
@@ -14,7 +15,7 @@ import sys
 
 import pyatspi
 
-from x_session import check, click, run, start_program, start_x_server, wait_for, xdotool
+from x_session import check, click, require_virtual_screen, run, start_program, wait_for, xdotool
 
 PROGRAM, OUT, TITLE = sys.argv[1:4]
 SITE = "https://www.velmora.example/"  # the maker's site, as the window tests write it
@@ -109,7 +110,7 @@ def lines(path):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    start_x_server()
+    require_virtual_screen()
     env, opened = stand_in_browser()
     window = start_program(PROGRAM, TITLE, OUT, env)
     check(wait_for(application) is not None, "the program is on the accessibility bus")
@@ -228,4 +229,4 @@ def main():
     print("screenshot: " + os.path.join(OUT, "window.png"))
 
 
-run(main, {"Xvfb": "xvfb", "xdotool": "xdotool", "import": "imagemagick"})
+run(main, {"xdotool": "xdotool", "import": "imagemagick"})

@@ -6,7 +6,8 @@ its debug file, which the test reads as it is written: each key is pressed once 
 echoed the one before and said what that step must bring, and after the walk the test checks
 that what must be heard was heard, in order.
 
-Run inside dbus-run-session:  orca_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
+Run as CTest does:
+    scripts/virtual_screen dbus-run-session -- orca_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
 """
 
 import os
@@ -20,7 +21,7 @@ import threading
 import time
 import tty
 
-from x_session import check, run, start, start_program, start_x_server, xdotool
+from x_session import check, require_virtual_screen, run, start, start_program, xdotool
 
 PROGRAM, OUT, TITLE = sys.argv[1:4]
 # scripts/soak gives each run a folder of its own.
@@ -178,7 +179,7 @@ def press(key):
 def main():
     global SPEECH
     os.makedirs(OUT, exist_ok=True)
-    start_x_server()
+    require_virtual_screen()
     SPEECH = Speech(os.path.join(OUT, "orca.txt"))
     orca = start_orca(SPEECH, OUT)
     if not check(orca is not None, "Orca runs and says so"):
@@ -221,4 +222,4 @@ def main():
     print("heard: " + os.path.join(OUT, "heard.txt"))
 
 
-run(main, {"Xvfb": "xvfb", "xdotool": "xdotool", "orca": "orca", "unshare": "util-linux"})
+run(main, {"xdotool": "xdotool", "orca": "orca", "unshare": "util-linux"})

@@ -6,7 +6,7 @@ and calculated by F1, the results read back as a user copies them (Ctrl+C into t
 which Wine shares with X), the warning for an empty input, a screenshot of the window, and the
 uninstaller leaving no file, shortcut or registry entry of the program behind.
 
-    windows_test.py SETUP_EXE OUTPUT_FOLDER TITLE PROGRAM MAKER APP_ID VERSION
+    scripts/virtual_screen windows_test.py SETUP_EXE OUTPUT_FOLDER TITLE PROGRAM MAKER APP_ID VERSION
 
 A screenshot of the window is saved to OUTPUT_FOLDER/window.png.
 """
@@ -18,7 +18,7 @@ import subprocess
 import sys
 import tempfile
 
-from x_session import check, click, run, start, start_x_server, wait_for, xdotool
+from x_session import check, click, require_virtual_screen, run, start, wait_for, xdotool
 
 SETUP, OUT, TITLE, PROGRAM, MAKER, APP_ID, VERSION = sys.argv[1:8]
 # scripts/soak gives each run a folder of its own.
@@ -182,7 +182,7 @@ def pixel(shot, x, y):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    start_x_server()
+    require_virtual_screen()
     wine = Wine()
     try:
         walk(wine)
@@ -277,5 +277,5 @@ def walk(wine):
           % sorted((after[0] ^ before[0]) | (after[1] ^ before[1])))
 
 
-run(main, {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "wine": "wine",
+run(main, {"xdotool": "xdotool", "xclip": "xclip", "wine": "wine",
            "import": "imagemagick", "localedef": "libc-bin"}, accessibility=False)

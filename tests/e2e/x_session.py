@@ -1,6 +1,7 @@
-"""What the end-to-end tests share: a private session, a virtual X server, the program on it,
-xdotool, and the tally of checks. Each test runs inside dbus-run-session and ends only what it
-started, so that several can run at once."""
+"""What the end-to-end tests share: a private session, the program on the test's virtual X
+server, xdotool, and the tally of checks. Each test runs on a virtual X server of its own
+(scripts/virtual_screen), inside dbus-run-session where it uses the accessibility bus, and ends
+only what it started, so that several can run at once."""
 
 import os
 import shutil
@@ -61,14 +62,11 @@ def _owned(name):
     return "true" in reply
 
 
-def start_x_server():
-    """Starts Xvfb on a free display and points DISPLAY at it."""
-    read_end, write_end = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-           "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        os.environ["DISPLAY"] = ":" + display.readline().strip()
+def require_virtual_screen():
+    """The virtual X server the test runs on: scripts/virtual_screen starts it for the test."""
+    if not os.environ.get("AGIRLIK_VIRTUAL_SCREEN") or not os.environ.get("DISPLAY"):
+        raise RuntimeError("run the test under scripts/virtual_screen, as CTest does")
+    return os.environ["DISPLAY"]
 
 
 def start_program(program, title, out, env=None):
