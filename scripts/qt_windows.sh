@@ -67,7 +67,7 @@ ensure_qt_windows() {
   work="$prefix.building"
   echo "Qt for Windows is not built yet: building Qt $version from Debian's sources into"
   echo "  $prefix"
-  echo "  (once per machine; about 40 minutes on two cores)"
+  echo "  (once per machine; about 25 to 35 minutes on two cores)"
   rm -rf "$work" && mkdir -p "$work/apt/lists/partial" "$work/apt/sources" "$work/src"
 
   # A deb-src twin of the machine's own Debian entries, in a folder of our own, so the
