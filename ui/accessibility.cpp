@@ -10,7 +10,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -116,45 +115,19 @@ private:
     }
 };
 
-// A list finds an entry by the letters typed into it through its list of entries, whose own
-// reports screen readers speak ("List with 4 items", "M"); a change made so is not announced
-// again. Other changes (arrow keys, the wheel, the program) leave the reader silent, and are
-// announced. Marks the list while it handles a key that types a character.
-class LetterSearch : public QObject {
-public:
-    using QObject::QObject;
-    bool searching(const QObject* list) const { return list == m_searching; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            m_searching = !text.isEmpty() && text.at(0).isPrint() ? watched : nullptr;
-            // The list handles the key after this filter: the mark lasts until it has.
-            if (m_searching)
-                QTimer::singleShot(0, this, [this] { m_searching = nullptr; });
-        }
-        return false;
-    }
-
-private:
-    const QObject* m_searching = nullptr;
-};
-
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installFactory)
 
-void speakAsList(QComboBox* list)
+void speakAsList(DropDownList* list)
 {
-    static LetterSearch* const letters = new LetterSearch(qApp);
-    list->installEventFilter(letters);
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
         if (!QAccessible::isActive())
             return;
         ListAccessible::selectChosenEntry(list);
-        if (list->hasFocus() && !letters->searching(list))
+        // A screen reader speaks an entry found by a letter or chosen in the open list by
+        // itself; after the arrow keys, the wheel or the program's own change it says nothing.
+        if (list->hasFocus() && !list->choosingInItsEntries())
             announce(list->currentText());
     });
 }

@@ -19,6 +19,21 @@ class DropDownList : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;
+
+    // Whether the entry now being chosen was found by a typed letter or chosen in the open
+    // list, by the mouse or by keys. A screen reader follows both by itself: the first through
+    // the list of entries, which reports the entry it finds; the second as the open list
+    // closes and the list gets the focus back with its new entry. True from the key or the
+    // closing until the change it brings has been made.
+    bool choosingInItsEntries() const { return m_inEntries; }
+
+    void hidePopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_inEntries = false;
 };
 
 } // namespace agirlik

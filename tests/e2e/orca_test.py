@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """A blind user's walk through the built program with the Orca screen reader: every control of
-panel 1 by Tab, a list changed by the arrow keys and by a letter (each entry heard once), a
+panel 1 by Tab, a list changed by the arrow keys, by a letter and in its open list by the
+mouse and by keys (each new entry heard from the reader or from the program, not both), a
 calculation by F1 whose results must be heard, and one warning. Orca writes each utterance to
 its debug file, which the test reads as it is written: each key is pressed once Orca has
 echoed the one before and said what that step must bring, and after the walk the test checks
@@ -28,20 +29,29 @@ PROGRAM, OUT, TITLE = sys.argv[1:4]
 OUT = os.environ.get("AGIRLIK_TEST_OUTPUT", OUT)
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
 SPEECH = None  # what Orca says, once it runs
+WINDOW = None  # the program's window, once it runs
 
 # (what the user does, what must be heard after it, in order and before the next step's keys;
-# a step's keys are pressed once the step before has been heard).
+# a step's keys are pressed once the step before has been heard; for a step that changes a
+# list's entry, how the new entry must be heard: ONCE, from Orca or from the program's
+# announcement, or BY_ORCA alone, which speaks an entry chosen in the open list itself).
 # Round bar of 20 mm, 100 cm long, one piece, at
 # 5 per kilogram: 20 x 20 x 100 x 0.000061653 = 2.46612 kg, saw waste 20 x 20 x 0.0000061653
 # x 1.55 = 0.00382 kg, total 2.46994 kg, cost 5 x 2,470 = 12,35.
+ONCE, BY_ORCA = "once", "by Orca"
 WALK = [
     ([], ["Yuvarlak, Stok Kodu combo box", "Demir Alaşımları"]),
     (["Tab"], ["Yuvarlak, Yuvarlak mm text"]),
     (["type:20", "Tab"], ["Yuvarlak, Miktar text"]),
     (["type:100", "Tab"], ["Yuvarlak, Birim combo box", "MM"]),
-    (["Down"], ["CM"]),  # by an arrow key,
-    (["type:m"], ["M"]),  # by a letter, which finds an entry
+    (["Down"], ["CM"], ONCE),  # by an arrow key,
+    (["type:m"], ["M"], ONCE),  # by a letter, which finds an entry,
+    (["Up"], ["CM"], ONCE),
+    (["press:birim1"], ["List with 4 items"]),  # in the open list, by the mouse
+    (["release:M"], ["Yuvarlak, Birim combo box", "M"], BY_ORCA),
+    (["alt+Down"], ["List with 4 items"]),  # and by keys
     (["Up"], ["CM"]),
+    (["Return"], ["Yuvarlak, Birim combo box", "CM"], BY_ORCA),
     (["Tab"], ["Yuvarlak, Fiyatı text"]),
     (["type:5", "Tab"], ["Yuvarlak, Testere Ebadı combo box", "27 x 0.9 mm"]),
     (["Tab"], ["Yuvarlak, Adet text"]),
@@ -54,17 +64,20 @@ WALK = [
     (["Return"], ["Kare, Kare mm text"]),
 ]
 
-
-# The steps that change a list's entry, and the entry each must be heard saying once.
-ONCE = {("Down",): "CM", ("type:m",): "M", ("Up",): "CM"}
+# Where the mouse presses to open a list: its centre, in the window (its place in
+# ui/layout.h); the entries of the unit lists, top to bottom in the open list.
+LISTS = {"birim1": (544 + 47 // 2, 47 + 21 // 2)}
+UNITS = ["MM", "CM", "M", "BOY"]
 
 
 # What Orca says for a key as it is pressed (it says nothing for the arrows).
 ECHOES = {"Tab": ["tab "], "shift+Tab": ["left shift "], "F1": ["F1 "], "Return": ["return "],
-          "Down": [], "Up": []}
+          "Down": [], "Up": [], "alt+Down": ["left alt "]}
 
 
 def echoes(key):
+    if key.startswith(("press:", "release:")):
+        return []  # Orca echoes no mouse button
     return [c + " " for c in key[len("type:"):]] if key.startswith("type:") else ECHOES[key]
 
 
@@ -171,9 +184,32 @@ def press(key):
         since = len(SPEECH.heard())
         if stroke.startswith("type:"):
             xdotool("type", stroke[len("type:"):])
+        elif stroke.startswith("press:"):
+            x, y = LISTS[stroke[len("press:"):]]
+            xdotool("mousemove", "--window", WINDOW, str(x), str(y), "mousedown", "1")
+        elif stroke.startswith("release:"):
+            release_on(stroke[len("release:"):])
         else:
             xdotool("key", stroke)
         SPEECH.wait_for(echoes(stroke), since, 20)
+
+
+def release_on(entry):
+    """Moves the pressed mouse onto a unit list's entry in its open list, a window of its own
+    on the screen, and releases it there: the entry is chosen. (A second click is not taken
+    there soon after the list opens: Qt holds back a release for the double-click time after
+    the press that opened it, and the test would have to guess a wait.)"""
+    program = xdotool("getwindowpid", WINDOW)
+    for window in xdotool("search", "--sync", "--onlyvisible", "--pid", program).split():
+        place = dict(line.split("=") for line in
+                     xdotool("getwindowgeometry", "--shell", window).splitlines())
+        x, y, width, height = (int(place[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        if window != WINDOW and height < 200:
+            row = UNITS.index(entry)
+            xdotool("mousemove", str(x + width // 2),
+                    str(y + height * (2 * row + 1) // (2 * len(UNITS))), "mouseup", "1")
+            return
+    raise RuntimeError("no open list on the screen")
 
 
 def main():
@@ -184,10 +220,11 @@ def main():
     orca = start_orca(SPEECH, OUT)
     if not check(orca is not None, "Orca runs and says so"):
         return
-    start_program(PROGRAM, TITLE, OUT)
+    global WINDOW
+    WINDOW = start_program(PROGRAM, TITLE, OUT)
     # Each step's keys once what the step before must bring is heard (or has had its time).
     starts = []
-    for keys, phrases in WALK:
+    for keys, phrases, *_ in WALK:
         starts.append(len(SPEECH.heard()))
         for key in keys:
             press(key)
@@ -199,24 +236,30 @@ def main():
         f.write("\n".join(heard) + "\n")
 
     # Every phrase must be heard at its step, in order.
-    for (keys, phrases), said in zip(WALK, by_step(heard, starts)):
+    for (keys, phrases, *_), said in zip(WALK, by_step(heard, starts)):
         at = 0
         for phrase in phrases:
             found = next((i for i in range(at, len(said)) if phrase in said[i]), None)
             check(found is not None, "%-26s heard: %s" % (" ".join(keys) or "(start)", phrase))
             if found is not None:
                 at = found + 1
-    # A changed entry is heard once, from the list or from the program, not from both: what a
-    # step brings late is heard before the next step's first phrase.
+    # A changed entry is heard once, from the list or from the program, not from both; one
+    # chosen in the open list is Orca's alone. What a step brings late is heard before the next
+    # step's first phrase.
     steps = by_step(heard, starts)
-    for i, (keys, phrases) in enumerate(WALK):
-        if tuple(keys) not in ONCE:
+    for i, (keys, phrases, *how) in enumerate(WALK):
+        if not how:
             continue
-        entry = ONCE[tuple(keys)]
+        entry = phrases[-1]
         later = steps[i + 1]
         first = next((j for j, u in enumerate(later) if WALK[i + 1][1][0] in u), len(later))
-        said = [u for u in steps[i] + later[:first] if re.fullmatch(r"(notification )?%s\." % entry, u)]
-        check(len(said) == 1, "%-26s heard once: %s" % (" ".join(keys), said))
+        said = steps[i] + later[:first]
+        if how[0] == ONCE:
+            said = [u for u in said if re.fullmatch(r"(notification )?%s\." % entry, u)]
+            check(len(said) == 1, "%-26s heard once: %s" % (" ".join(keys), said))
+        else:
+            said = [u for u in said if u.startswith("notification")]
+            check(not said, "%-26s not announced again: %s" % (" ".join(keys), said))
     results = [u for u in heard if "Miktarı" in u]
     check(len(results) == 1, "the results are heard once, not at the warning: %s" % results)
     print("heard: " + os.path.join(OUT, "heard.txt"))
