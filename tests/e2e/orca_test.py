@@ -213,14 +213,13 @@ def release_on(entry):
 
 
 def main():
-    global SPEECH
+    global SPEECH, WINDOW
     os.makedirs(OUT, exist_ok=True)
     require_virtual_screen()
     SPEECH = Speech(os.path.join(OUT, "orca.txt"))
     orca = start_orca(SPEECH, OUT)
     if not check(orca is not None, "Orca runs and says so"):
         return
-    global WINDOW
     WINDOW = start_program(PROGRAM, TITLE, OUT)
     # Each step's keys once what the step before must bring is heard (or has had its time).
     starts = []
