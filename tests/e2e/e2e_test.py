@@ -4,8 +4,8 @@ and read back through the accessibility bus (AT-SPI), as a screen reader would r
 
 Run as CTest does:
     scripts/virtual_screen dbus-run-session -- e2e_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
-It starts Xvfb and the program, and ends exactly those two. A screenshot of the window is saved
-to OUTPUT_FOLDER/window.png. The web browser is a stand-in that writes down what it opens.
+It starts the program and ends exactly that (the virtual X server ends with the test). A
+screenshot of the window is saved to OUTPUT_FOLDER/window.png. The web browser is a stand-in that writes down what it opens.
 """
 
 import os
