@@ -35,36 +35,24 @@ void reportAllocations(benchmark::State& state, long before)
 
 struct Example {
     Shape shape;
-    PanelInputs inputs;
+    PanelTexts texts;
 };
 
-PanelInputs inputs(UnitIndex unit, std::string_view size, std::string_view thickness,
-                   std::string_view length, std::string_view count, std::string_view price,
-                   bool flat = false)
-{
-    PanelInputs in;
-    in.unit = unit;
-    (flat ? in.width : in.size) = size;
-    in.thickness = thickness;
-    in.length = length;
-    in.count = count;
-    in.price = price;
-    return in;
-}
-
 const Example kExamples[] = {
-    {Shape::Round, inputs(0, "10", "", "1000", "1", "1000")},
-    {Shape::Flat, inputs(2, "50", "10", "2,5", "2", "12,5", true)},
-    {Shape::Round, inputs(3, "20", "", "2", "1", "")},
-    {Shape::Square, inputs(2, "100", "", "250", "2", "1,5")},
+    {Shape::Round, {.unit = 0, .size = "10", .length = "1000", .price = "1000", .count = "1"}},
+    {Shape::Flat,
+     {.unit = 2, .size = "50", .thickness = "10", .length = "2,5", .price = "12,5", .count = "2"}},
+    {Shape::Round, {.unit = 3, .size = "20", .length = "2", .price = "", .count = "1"}},
+    {Shape::Square, {.unit = 2, .size = "100", .length = "250", .price = "1,5", .count = "2"}},
 };
 
 void BM_hesapla(benchmark::State& state)
 {
     const Example& e = kExamples[state.range(0)];
+    const PanelInputs inputs = inputsOf(e.shape, e.texts);
     const long before = g_allocations;
     for (auto _ : state)
-        benchmark::DoNotOptimize(hesapla(e.shape, e.inputs));
+        benchmark::DoNotOptimize(hesapla(e.shape, inputs));
     reportAllocations(state, before);
 }
 BENCHMARK(BM_hesapla)->DenseRange(0, 3)->ArgName("example");

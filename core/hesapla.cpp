@@ -65,6 +65,22 @@ Outcome warn(Reason reason, Field field, std::string_view text)
 
 } // namespace
 
+PanelInputs inputsOf(Shape shape, const PanelTexts& texts)
+{
+    const bool flat = shape == Shape::Flat;
+    PanelInputs in;
+    in.material = texts.material;
+    in.unit = texts.unit;
+    in.blade = texts.blade;
+    (flat ? in.width : in.size) = texts.size;
+    if (flat)
+        in.thickness = texts.thickness;
+    in.length = texts.length;
+    in.price = texts.price;
+    in.count = texts.count;
+    return in;
+}
+
 Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
 {
     // The required texts in the order they are checked: size(s), length, count.

@@ -25,6 +25,23 @@ struct PanelInputs {
     std::string_view count;
 };
 
+// A panel's inputs as its lists and boxes hold them, in the window's terms: the first size box
+// is d1 to d4, the second d5, which only the flat panel has.
+struct PanelTexts {
+    MaterialIndex material = kDefaultMaterial;
+    UnitIndex unit = kDefaultUnit;
+    BladeIndex blade = kDefaultBlade;
+    std::string size = {};      // d1 to d4: the size, or the flat panel's width
+    std::string thickness = {}; // d5: the flat panel's thickness; ignored on the others
+    std::string length = {};
+    std::string price = {};
+    std::string count = {};
+};
+
+// The one way from a panel's texts to what a calculation reads: on the flat panel the first
+// size box is the width. The inputs point into the texts, which must outlive them.
+PanelInputs inputsOf(Shape shape, const PanelTexts& texts);
+
 // Kilograms with three decimals; the cost with two, absent when the price text is empty or
 // cannot be used.
 struct PanelResults {

@@ -15,25 +15,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider fuzz(data, size);
     const auto shape = static_cast<Shape>(fuzz.ConsumeIntegralInRange<int>(1, 4));
-    PanelInputs in;
+    PanelTexts texts;
     // Mostly the positions the lists produce, sometimes any.
     const bool wild = fuzz.ConsumeIntegralInRange<int>(0, 7) == 0;
-    in.material = wild ? fuzz.ConsumeIntegral<std::int16_t>()
-                       : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 24);
-    in.unit = wild ? fuzz.ConsumeIntegral<std::int16_t>()
-                   : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 3);
-    in.blade = wild ? fuzz.ConsumeIntegral<std::int16_t>()
-                    : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 6);
-    const std::string size_ = fuzz.ConsumeRandomLengthString(40);
-    const std::string thickness = fuzz.ConsumeRandomLengthString(40);
-    const std::string length = fuzz.ConsumeRandomLengthString(40);
-    const std::string count = fuzz.ConsumeRandomLengthString(40);
-    const std::string price = fuzz.ConsumeRemainingBytesAsString();
-    (shape == Shape::Flat ? in.width : in.size) = size_;
-    in.thickness = thickness;
-    in.length = length;
-    in.count = count;
-    in.price = price;
+    texts.material = wild ? fuzz.ConsumeIntegral<std::int16_t>()
+                          : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 24);
+    texts.unit = wild ? fuzz.ConsumeIntegral<std::int16_t>()
+                      : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 3);
+    texts.blade = wild ? fuzz.ConsumeIntegral<std::int16_t>()
+                       : fuzz.ConsumeIntegralInRange<std::int16_t>(-1, 6);
+    texts.size = fuzz.ConsumeRandomLengthString(40);
+    texts.thickness = fuzz.ConsumeRandomLengthString(40);
+    texts.length = fuzz.ConsumeRandomLengthString(40);
+    texts.count = fuzz.ConsumeRandomLengthString(40);
+    texts.price = fuzz.ConsumeRemainingBytesAsString();
+    const PanelInputs in = inputsOf(shape, texts);
 
     const Outcome out = hesapla(shape, in);
     check(out.results.has_value() || out.warning.has_value(), "neither results nor a warning");
@@ -57,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(r.waste == "0,000", "waste of whole bars", r.waste);
         if (r.cost)
             check(fuzz::isResultText(*r.cost, 2), "malformed cost text", *r.cost);
-        check(r.cost.has_value() == (!price.empty() && !out.warning),
+        check(r.cost.has_value() == (!texts.price.empty() && !out.warning),
               "cost present without a usable price");
     }
     const Outcome again = hesapla(shape, in);

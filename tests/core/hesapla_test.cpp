@@ -12,7 +12,7 @@ const std::optional<std::string> kNoCost;
 constexpr std::string_view kTooLarge = "Sonuç çok büyük, lütfen değerleri kontrol ediniz!";
 
 // A panel as the user fills it; the defaults are the start state with panel inputs typed in.
-struct Panel {
+struct FilledPanel {
     Shape shape = Shape::Round;
     std::string size = "10";
     std::string thickness = "10"; // flat panel: size is the width
@@ -26,17 +26,15 @@ struct Panel {
 
     Outcome run() const
     {
-        PanelInputs in;
-        in.material = material;
-        in.unit = unit;
-        in.blade = blade;
-        (shape == Shape::Flat ? in.width : in.size) = size;
-        if (shape == Shape::Flat)
-            in.thickness = thickness;
-        in.length = length;
-        in.count = count;
-        in.price = price;
-        return hesapla(shape, in, format);
+        const PanelTexts texts{.material = material,
+                               .unit = unit,
+                               .blade = blade,
+                               .size = size,
+                               .thickness = thickness,
+                               .length = length,
+                               .price = price,
+                               .count = count};
+        return hesapla(shape, inputsOf(shape, texts), format);
     }
 };
 
@@ -75,7 +73,7 @@ TEST(Hesapla, ResultsOfFilledPanels)
 {
     struct Case {
         const char* name;
-        Panel panel;
+        FilledPanel panel;
         PanelResults texts;
     };
     const Case cases[] = {
@@ -129,7 +127,7 @@ TEST(Hesapla, ResultsOfFilledPanels)
 // A panel that stops at a warning, with no results.
 struct WarningCase {
     const char* name;
-    Panel panel;
+    FilledPanel panel;
     Field field;
     std::string_view text;
 };
@@ -247,7 +245,7 @@ TEST(Hesapla, ABadPriceKeepsTheKilogramTexts)
     for (const char* price : {"abc", ",", "1,2,3", " "}) {
         SCOPED_TRACE(price);
         const Outcome out =
-            Panel{
+            FilledPanel{
                 .shape = Shape::Round, .size = "10", .length = "1000", .count = "1", .price = price}
                 .run();
         ASSERT_TRUE(out.results);
@@ -262,19 +260,19 @@ TEST(Hesapla, ABadPriceKeepsTheKilogramTexts)
 
 TEST(Hesapla, CountsReadWithLeadingZeros)
 {
-    const Outcome seven = Panel{.shape = Shape::Square,
-                                .size = "100",
-                                .length = "250",
-                                .count = "7",
-                                .price = "",
-                                .unit = 2}
+    const Outcome seven = FilledPanel{.shape = Shape::Square,
+                                      .size = "100",
+                                      .length = "250",
+                                      .count = "7",
+                                      .price = "",
+                                      .unit = 2}
                               .run();
-    const Outcome leadingZeros = Panel{.shape = Shape::Square,
-                                       .size = "100",
-                                       .length = "250",
-                                       .count = "007",
-                                       .price = "",
-                                       .unit = 2}
+    const Outcome leadingZeros = FilledPanel{.shape = Shape::Square,
+                                             .size = "100",
+                                             .length = "250",
+                                             .count = "007",
+                                             .price = "",
+                                             .unit = 2}
                                      .run();
     ASSERT_TRUE(seven.results && leadingZeros.results);
     EXPECT_EQ(leadingZeros.results->total, seven.results->total);
@@ -285,12 +283,12 @@ TEST(Hesapla, WholeBarsHaveNoWasteWhateverTheBlade)
 {
     for (BladeIndex blade : {BladeIndex{-1}, BladeIndex{0}, BladeIndex{6}, BladeIndex{7}}) {
         SCOPED_TRACE(blade);
-        Panel panel{.shape = Shape::Round,
-                    .size = "20",
-                    .length = "2",
-                    .count = "1",
-                    .price = "",
-                    .unit = 3};
+        FilledPanel panel{.shape = Shape::Round,
+                          .size = "20",
+                          .length = "2",
+                          .count = "1",
+                          .price = "",
+                          .unit = 3};
         panel.blade = blade;
         expectResults(panel.run(), {"29,593", "0,000", "29,593", kNoCost});
     }
@@ -299,14 +297,14 @@ TEST(Hesapla, WholeBarsHaveNoWasteWhateverTheBlade)
 TEST(Hesapla, PriceTakesAPointForTheDecimalSign)
 {
     // Total 19,637 (example B).
-    const Panel b{.shape = Shape::Flat,
-                  .size = "50",
-                  .thickness = "10",
-                  .length = "2,5",
-                  .count = "2",
-                  .price = "",
-                  .unit = 2};
-    Panel p = b;
+    const FilledPanel b{.shape = Shape::Flat,
+                        .size = "50",
+                        .thickness = "10",
+                        .length = "2,5",
+                        .count = "2",
+                        .price = "",
+                        .unit = 2};
+    FilledPanel p = b;
     p.price = "12.5";
     EXPECT_EQ(costOf(p.run()), "245,46");
     p.price = "1.000";
@@ -338,7 +336,7 @@ TEST(Hesapla, PositionsTheListsCannotProduce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Panel panel{.shape = Shape::Round, .size = "10", .length = "1000", .count = "1"};
+        FilledPanel panel{.shape = Shape::Round, .size = "10", .length = "1000", .count = "1"};
         panel.material = c.material;
         panel.unit = c.unit;
         panel.blade = c.blade;
@@ -351,7 +349,7 @@ TEST(Hesapla, ResultsTooLargeToBeTrue)
     const std::string huge = "1" + std::string(200, '0');
     struct Case {
         const char* name;
-        Panel panel;
+        FilledPanel panel;
     };
     const Case cases[] = {
         {"total of 10^15 kg or more",
@@ -381,22 +379,22 @@ TEST(Hesapla, ResultsTooLargeToBeTrue)
     }
 
     // Just under the bound is still shown, to the last digit the double holds.
-    Panel nearBound{.shape = Shape::Square,
-                    .size = "1.000",
-                    .length = "127.388.535.031.847",
-                    .count = "1",
-                    .price = "",
-                    .unit = 0};
+    FilledPanel nearBound{.shape = Shape::Square,
+                          .size = "1.000",
+                          .length = "127.388.535.031.847",
+                          .count = "1",
+                          .price = "",
+                          .unit = 0};
     nearBound.blade = -1;
     expectResults(nearBound.run(),
                   {"999.999.999.999.998,875", "0,000", "999.999.999.999.998,875", kNoCost});
 
     // Only the cost too large: the kilograms stand, the price is named.
-    const Outcome out = Panel{.shape = Shape::Round,
-                              .size = "10",
-                              .length = "1000",
-                              .count = "1",
-                              .price = "1" + std::string(20, '0')}
+    const Outcome out = FilledPanel{.shape = Shape::Round,
+                                    .size = "10",
+                                    .length = "1000",
+                                    .count = "1",
+                                    .price = "1" + std::string(20, '0')}
                             .run();
     ASSERT_TRUE(out.results);
     EXPECT_EQ(out.results->total, "0,617");
@@ -414,22 +412,22 @@ TEST(Hesapla, FollowsTheNumberFormatItIsGiven)
     // separator is taken for the decimal sign here too.
     for (const char* price : {"1.5", "1,5"}) {
         SCOPED_TRACE(price);
-        expectResults(Panel{.shape = Shape::Square,
-                            .size = "100",
-                            .length = "250",
-                            .count = "2",
-                            .price = price,
-                            .unit = 2,
-                            .format = english}
+        expectResults(FilledPanel{.shape = Shape::Square,
+                                  .size = "100",
+                                  .length = "250",
+                                  .count = "2",
+                                  .price = price,
+                                  .unit = 2,
+                                  .format = english}
                           .run(),
                       {"39,250.000", "0.243", "39,250.243", "58,875.36"});
     }
-    expectResults(Panel{.shape = Shape::Round,
-                        .size = "20",
-                        .length = "2",
-                        .count = "1",
-                        .unit = 3,
-                        .format = english}
+    expectResults(FilledPanel{.shape = Shape::Round,
+                              .size = "20",
+                              .length = "2",
+                              .count = "1",
+                              .unit = 3,
+                              .format = english}
                       .run(),
                   {"29.593", "0.000", "29.593", kNoCost});
 }
