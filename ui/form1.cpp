@@ -1,14 +1,13 @@
 #include "form1.h"
 
-#include "accessibility.h"
 #include "core_text.h"
 #include "identity.h"
 #include "key_filter.h"
 #include "layout.h"
+#include "link_area.h"
 #include "list_style.h"
 #include "panel.h"
 #include "picture.h"
-#include "picture_button.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

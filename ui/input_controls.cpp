@@ -1,10 +1,16 @@
 #include "input_controls.h"
 
+#include "accessibility/accessibility.h"
+
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
 
 namespace agirlik {
+
+InputBox::InputBox(QWidget* parent) : QLineEdit(parent) { speakAsBox(this); }
+
+DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) { speakAsList(this); }
 
 void DropDownList::hidePopup()
 {

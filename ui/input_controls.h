@@ -11,14 +11,17 @@ namespace agirlik {
 class InputBox : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    // Spoken with its name and whole text when it gets the focus.
+    explicit InputBox(QWidget* parent = nullptr);
 };
 
 // A drop-down list of fixed entries: a material, a unit or a saw blade.
 class DropDownList : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    // Keeps its chosen entry selected among its entries for screen readers, and has a new
+    // entry spoken where a screen reader would not speak it by itself.
+    explicit DropDownList(QWidget* parent = nullptr);
 
     // Whether the entry now being chosen was found by a typed letter or chosen in the open
     // list, by the mouse or by keys. A screen reader follows both by itself: the first through

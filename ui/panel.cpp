@@ -1,6 +1,6 @@
 #include "panel.h"
 
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
 #include "catalogues.h"
 #include "core_text.h"
 #include "input_controls.h"
@@ -61,22 +61,16 @@ Panel::Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* 
     const QString n = QString::number(number());
     Controls& c = m_controls;
     const std::string_view title = places.title;
-    c.stok = addList(places.stok, QStringLiteral("stok") + n, spoken(title, layout::kHeadMaterial));
-    c.size = addBox(places.size, QStringLiteral("d") + n, CharFilter::Decimal,
-                    spoken(title, places.sizeHead));
-    if (shape() == Shape::Flat)
-        c.thickness = addBox(places.thickness, QStringLiteral("d5"), CharFilter::Decimal,
-                             spoken(title, places.thicknessHead));
-    c.miktar = addBox(places.miktar, QStringLiteral("miktar") + n, CharFilter::Decimal,
-                      spoken(title, layout::kHeadLength));
-    c.birim = addList(places.birim, QStringLiteral("birim") + n, spoken(title, layout::kHeadUnit));
-    c.fiyat = addBox(places.fiyat, QStringLiteral("fiyat") + n, CharFilter::Decimal,
-                     spoken(title, layout::kHeadPrice));
-    c.testere =
-        addList(places.testere, QStringLiteral("testere") + n, spoken(title, layout::kHeadBlade));
-    c.adet = addBox(places.adet, QStringLiteral("adet") + n, CharFilter::WholeNumber,
-                    spoken(title, layout::kHeadCount));
-    c.adet->setText(QStringLiteral("1"));
+    for (const PanelInput& row : kPanelInputs) {
+        if (!hasInput(places, row))
+            continue;
+        const QString name = QString::fromStdString(inputName(places, row));
+        const QString spokenName = spoken(title, inputHead(places, row));
+        c.inputs[index(row.input)] =
+            row.isList ? static_cast<QWidget*>(addList(places.*row.place, name, spokenName))
+                       : addBox(places.*row.place, name, row.filter, spokenName);
+    }
+    box(Input::Adet)->setText(QStringLiteral("1"));
 
     c.image = new PictureButton(window);
     c.image->setObjectName(QStringLiteral("Image") + n);
@@ -90,12 +84,12 @@ Panel::Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* 
                               QStringLiteral("sonuc%1_%2").arg(n).arg(i + 1),
                               spoken(title, layout::kResultWords[i], i < 3));
 
-    fill(c.stok, kMaterials, kDefaultMaterial);
-    fill(c.birim, kUnits, kDefaultUnit);
-    fill(c.testere, kBlades, kDefaultBlade);
+    fill(list(Input::Stok), kMaterials, kDefaultMaterial);
+    fill(list(Input::Birim), kUnits, kDefaultUnit);
+    fill(list(Input::Testere), kBlades, kDefaultBlade);
     // The rule is connected once the lists are filled, so filling them runs it at no half-made
     // moment, and is then applied to the start state, whatever the first unit is.
-    connect(c.birim, &QComboBox::currentIndexChanged, this, &Panel::applyUnitRule);
+    connect(list(Input::Birim), &QComboBox::currentIndexChanged, this, &Panel::applyUnitRule);
     applyUnitRule();
 }
 
@@ -115,7 +109,6 @@ QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter 
                          const QString& spokenName)
 {
     auto* box = new InputBox(m_window);
-    speakAsBox(box);
     setUpBox(box, r, name, spokenName);
     // Only typed keys reach the filter: no input method composes text into these boxes.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -127,7 +120,6 @@ QLineEdit* Panel::addBox(const layout::Rect& r, const QString& name, CharFilter 
 QComboBox* Panel::addList(const layout::Rect& r, const QString& name, const QString& spokenName)
 {
     auto* list = new DropDownList(m_window);
-    speakAsList(list);
     list->setObjectName(name);
     list->setAccessibleName(spokenName);
     list->setGeometry(place(r));
@@ -141,12 +133,21 @@ QComboBox* Panel::addList(const layout::Rect& r, const QString& name, const QStr
 
 QList<QWidget*> Panel::inputs() const
 {
-    const Controls& c = m_controls;
-    QList<QWidget*> order{c.stok, c.size};
-    if (c.thickness)
-        order.append(c.thickness);
-    order.append({c.miktar, c.birim, c.fiyat, c.testere, c.adet});
+    QList<QWidget*> order;
+    for (const PanelInput& row : kPanelInputs)
+        if (QWidget* input = m_controls.inputs[index(row.input)])
+            order.append(input);
     return order;
+}
+
+QLineEdit* Panel::box(Input input) const
+{
+    return static_cast<QLineEdit*>(m_controls.inputs[index(input)]);
+}
+
+QComboBox* Panel::list(Input input) const
+{
+    return static_cast<QComboBox*>(m_controls.inputs[index(input)]);
 }
 
 bool Panel::eventFilter(QObject* watched, QEvent* event)
@@ -161,54 +162,39 @@ bool Panel::eventFilter(QObject* watched, QEvent* event)
 
 void Panel::applyUnitRule()
 {
-    const Controls& c = m_controls;
-    if (c.birim->currentIndex() == kUnitBoy) {
-        c.adet->setEnabled(false);
-        c.adet->setText(QStringLiteral("1"));
-        c.testere->setEnabled(false);
-    } else {
-        c.adet->setEnabled(true);
-        c.testere->setEnabled(true);
-    }
+    const bool boy = list(Input::Birim)->currentIndex() == kUnitBoy;
+    if (boy)
+        box(Input::Adet)->setText(QStringLiteral("1"));
+    box(Input::Adet)->setEnabled(!boy);
+    list(Input::Testere)->setEnabled(!boy);
 }
 
 QWidget* Panel::input(Field field) const
 {
-    const Controls& c = m_controls;
-    switch (field) {
-    case Field::Size:
-    case Field::Width: return c.size;
-    case Field::Thickness: return c.thickness;
-    case Field::Length: return c.miktar;
-    case Field::Count: return c.adet;
-    case Field::Price: return c.fiyat;
-    case Field::None: break;
-    }
+    for (const PanelInput& row : kPanelInputs)
+        for (Field leadsHere : row.warnings)
+            if (field != Field::None && leadsHere == field)
+                return m_controls.inputs[index(row.input)];
     return nullptr;
 }
 
 void Panel::calculate()
 {
-    const Controls& c = m_controls;
     // The texts live here while hesapla looks at them.
-    const std::string size = c.size->text().toStdString();
-    const std::string thickness = c.thickness ? c.thickness->text().toStdString() : std::string();
-    const std::string length = c.miktar->text().toStdString();
-    const std::string price = c.fiyat->text().toStdString();
-    const std::string count = c.adet->text().toStdString();
-
-    PanelInputs in;
-    in.material = static_cast<MaterialIndex>(c.stok->currentIndex());
-    in.unit = static_cast<UnitIndex>(c.birim->currentIndex());
-    in.blade = static_cast<BladeIndex>(c.testere->currentIndex());
-    (shape() == Shape::Flat ? in.width : in.size) = size;
-    in.thickness = thickness;
-    in.length = length;
-    in.price = price;
-    in.count = count;
-
-    const Outcome outcome = hesapla(shape(), in);
+    const QLineEdit* thickness = box(Input::Thickness);
+    const PanelTexts texts{
+        .material = static_cast<MaterialIndex>(list(Input::Stok)->currentIndex()),
+        .unit = static_cast<UnitIndex>(list(Input::Birim)->currentIndex()),
+        .blade = static_cast<BladeIndex>(list(Input::Testere)->currentIndex()),
+        .size = box(Input::Size)->text().toStdString(),
+        .thickness = thickness ? thickness->text().toStdString() : std::string(),
+        .length = box(Input::Miktar)->text().toStdString(),
+        .price = box(Input::Fiyat)->text().toStdString(),
+        .count = box(Input::Adet)->text().toStdString(),
+    };
+    const Outcome outcome = hesapla(shape(), inputsOf(shape(), texts));
     if (const auto& results = outcome.results) {
+        const Controls& c = m_controls;
         c.sonuc[0]->setText(fromCore(results->weight));
         c.sonuc[1]->setText(fromCore(results->waste));
         c.sonuc[2]->setText(fromCore(results->total));

@@ -5,6 +5,7 @@
 #include "hesapla.h"
 #include "key_filter.h"
 #include "layout.h"
+#include "panel_inputs.h"
 
 #include <QFont>
 #include <QHash>
@@ -58,14 +59,7 @@ protected:
 
 private:
     struct Controls {
-        QComboBox* stok = nullptr;
-        QLineEdit* size = nullptr;      // d1 to d3; d4, the width, on the flat panel
-        QLineEdit* thickness = nullptr; // d5; the flat panel only
-        QLineEdit* miktar = nullptr;
-        QComboBox* birim = nullptr;
-        QLineEdit* fiyat = nullptr;
-        QComboBox* testere = nullptr;
-        QLineEdit* adet = nullptr;
+        std::array<QWidget*, kPanelInputs.size()> inputs{}; // by Input; d5 only on the flat panel
         PictureButton* image = nullptr;
         std::array<QLineEdit*, 4> sonuc{}; // weight, waste, total, cost
     };
@@ -78,6 +72,9 @@ private:
                       const QString& spokenName);
     QComboBox* addList(const layout::Rect& place, const QString& name, const QString& spokenName);
     QWidget* input(Field field) const;
+    QLineEdit* box(Input input) const;  // a text box of the panel, or null
+    QComboBox* list(Input input) const; // a list of the panel
+    static constexpr std::size_t index(Input input) { return static_cast<std::size_t>(input); }
 
     const layout::PanelLayout& m_layout;
     PanelLook m_look;

@@ -1,6 +1,6 @@
 #include "result_box.h"
 
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
 
 #include <QApplication>
 #include <QPainter>

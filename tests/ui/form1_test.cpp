@@ -393,7 +393,15 @@ private Q_SLOTS:
     void tab_order()
     {
         QFETCH(QString, boyPanel);
-        QStringList order = kInputsInTabOrder;
+        // The window's order, written out: the table the panels are made from must give it.
+        // clang-format off
+        QStringList order{
+            "stok1", "d1", "miktar1", "birim1", "fiyat1", "testere1", "adet1",
+            "stok2", "d2", "miktar2", "birim2", "fiyat2", "testere2", "adet2",
+            "stok3", "d3", "miktar3", "birim3", "fiyat3", "testere3", "adet3",
+            "stok4", "d4", "d5", "miktar4", "birim4", "fiyat4", "testere4", "adet4",
+        };
+        // clang-format on
         if (!boyPanel.isEmpty()) {
             list(boyPanel)->setCurrentIndex(3);
             order.removeAll("testere2");

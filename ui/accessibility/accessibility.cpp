@@ -2,8 +2,8 @@
 
 #include "box_accessible.h"
 #include "input_controls.h"
+#include "link_area.h"
 #include "list_accessible.h"
-#include "picture_button.h"
 #include "result_box.h"
 
 #include <QAccessibleObject>

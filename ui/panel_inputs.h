@@ -1,0 +1,76 @@
+#pragma once
+// A panel's inputs in tab order, in one table: from it a panel makes its controls (named,
+// spoken, placed and filtered), its tab order and the inputs its warnings lead to, and the
+// tests take their list of the window's inputs.
+
+#include "hesapla.h"
+#include "key_filter.h"
+#include "layout.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace agirlik {
+
+// What an input is to the panel, and its index in the panel's inputs.
+enum class Input { Stok, Size, Thickness, Miktar, Birim, Fiyat, Testere, Adet };
+
+struct PanelInput {
+    Input input = Input::Stok;
+    std::string_view name = {}; // before the panel's number: "stok" makes stok1 to stok4
+    bool numbered = true;       // d5 is d5 alone
+    bool isList = false;        // a drop-down list; otherwise a text box
+    CharFilter filter = CharFilter::Decimal; // a text box's characters
+    std::string_view head = {};              // the painted head it is spoken by ...
+    std::string_view layout::PanelLayout::*panelHead = nullptr; // ... or its panel's own
+    layout::Rect layout::PanelLayout::*place = nullptr;
+    std::array<Field, 2> warnings = {Field::None, Field::None}; // the warnings that lead here
+    bool flatOnly = false;
+};
+
+// clang-format off
+inline constexpr std::array<PanelInput, 8> kPanelInputs{{
+    {.input = Input::Stok, .name = "stok", .isList = true, .head = layout::kHeadMaterial,
+     .place = &layout::PanelLayout::stok},
+    {.input = Input::Size, .name = "d", .panelHead = &layout::PanelLayout::sizeHead,
+     .place = &layout::PanelLayout::size, .warnings = {Field::Size, Field::Width}},
+    {.input = Input::Thickness, .name = "d5", .numbered = false,
+     .panelHead = &layout::PanelLayout::thicknessHead, .place = &layout::PanelLayout::thickness,
+     .warnings = {Field::Thickness, Field::None}, .flatOnly = true},
+    {.input = Input::Miktar, .name = "miktar", .head = layout::kHeadLength,
+     .place = &layout::PanelLayout::miktar, .warnings = {Field::Length, Field::None}},
+    {.input = Input::Birim, .name = "birim", .isList = true, .head = layout::kHeadUnit,
+     .place = &layout::PanelLayout::birim},
+    {.input = Input::Fiyat, .name = "fiyat", .head = layout::kHeadPrice,
+     .place = &layout::PanelLayout::fiyat, .warnings = {Field::Price, Field::None}},
+    {.input = Input::Testere, .name = "testere", .isList = true, .head = layout::kHeadBlade,
+     .place = &layout::PanelLayout::testere},
+    {.input = Input::Adet, .name = "adet", .filter = CharFilter::WholeNumber,
+     .head = layout::kHeadCount, .place = &layout::PanelLayout::adet,
+     .warnings = {Field::Count, Field::None}},
+}};
+// clang-format on
+
+// Whether the panel has the input: d5 is the flat panel's alone.
+constexpr bool hasInput(const layout::PanelLayout& panel, const PanelInput& row)
+{
+    return !row.flatOnly || panel.shape == Shape::Flat;
+}
+
+// The input's control name on the panel: "stok1", "d4", "d5".
+inline std::string inputName(const layout::PanelLayout& panel, const PanelInput& row)
+{
+    std::string name(row.name);
+    if (row.numbered)
+        name += std::to_string(panelNumber(panel.shape));
+    return name;
+}
+
+// The painted head the input is spoken by: "Stok Kodu", "Yuvarlak mm".
+constexpr std::string_view inputHead(const layout::PanelLayout& panel, const PanelInput& row)
+{
+    return row.panelHead ? panel.*row.panelHead : row.head;
+}
+
+} // namespace agirlik
