@@ -4,6 +4,7 @@
 #include "input_controls.h"
 #include "link_area.h"
 #include "list_accessible.h"
+#include "qt_versions.h"
 #include "result_box.h"
 
 #include <QAccessibleObject>
@@ -28,8 +29,8 @@ public:
     }
 };
 
-// What the program says without moving the focus. Qt 6.4 has no announcement event, so it is
-// said as a notification, which screen readers read out when it shows. It stands outside the
+// What the program says without moving the focus, where Qt has no announcement event (6.4):
+// a notification, which screen readers read out when it shows. It stands outside the
 // window's tree of controls, so it adds no control to walk through.
 class Announcer : public QObject {
 public:
@@ -141,6 +142,10 @@ void speakAsBox(QLineEdit* box)
 void announce(const QString& text)
 {
     if (text.isEmpty() || !QAccessible::isActive())
+        return;
+    // Announced by the control that has the focus, which screen readers know.
+    QWidget* control = QApplication::focusWidget();
+    if (qt_versions::announce(control ? control : QApplication::activeWindow(), text))
         return;
     static Announcer* const announcer = new Announcer(qApp);
     announcer->message = text;
