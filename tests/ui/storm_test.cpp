@@ -21,6 +21,12 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#ifdef Q_OS_WIN
+#include <windows.h> // before tlhelp32.h
+
+#include <tlhelp32.h>
+#endif
+
 #include <memory>
 #include <optional>
 #include <random>
@@ -220,30 +226,23 @@ private:
     Outcome expected(int panel) const
     {
         const QString n = QString::number(panel);
-        const std::string size = box(panel == 4 ? "d4" : "d" + n)->text().toStdString();
-        const std::string thickness = panel == 4 ? box("d5")->text().toStdString() : std::string();
-        const std::string length = box("miktar" + n)->text().toStdString();
-        const std::string price = box("fiyat" + n)->text().toStdString();
-        const std::string count = box("adet" + n)->text().toStdString();
-        PanelInputs in;
-        in.material = static_cast<MaterialIndex>(list("stok" + n)->currentIndex());
-        in.unit = static_cast<UnitIndex>(list("birim" + n)->currentIndex());
-        in.blade = static_cast<BladeIndex>(list("testere" + n)->currentIndex());
-        (panel == 4 ? in.width : in.size) = size;
-        in.thickness = thickness;
-        in.length = length;
-        in.price = price;
-        in.count = count;
-        return hesapla(static_cast<Shape>(panel), in);
+        const PanelTexts texts{
+            .material = static_cast<MaterialIndex>(list("stok" + n)->currentIndex()),
+            .unit = static_cast<UnitIndex>(list("birim" + n)->currentIndex()),
+            .blade = static_cast<BladeIndex>(list("testere" + n)->currentIndex()),
+            .size = box("d" + n)->text().toStdString(),
+            .thickness = panel == 4 ? box("d5")->text().toStdString() : std::string(),
+            .length = box("miktar" + n)->text().toStdString(),
+            .price = box("fiyat" + n)->text().toStdString(),
+            .count = box("adet" + n)->text().toStdString(),
+        };
+        const auto shape = static_cast<Shape>(panel);
+        return hesapla(shape, inputsOf(shape, texts));
     }
 
     std::optional<QString> step(const Event& e)
     {
-        std::array<QStringList, 5> before;
-        for (int p = 1; p <= 4; ++p)
-            for (int line = 1; line <= 4; ++line)
-                before[p] << result(p, line);
-
+        const std::array<QStringList, 5> before = allResults();
         QWidget* focus = QApplication::focusWidget();
         const QString focusName = focus ? focus->objectName() : QString();
         int calculated = 0; // the panel this event calculates
@@ -258,12 +257,40 @@ private:
         apply(e, focus);
         QCoreApplication::processEvents(); // as the event loop would before the next event
 
-        // A result box changes only through a calculation of its panel, and then holds what
-        // hesapla gives.
-        for (int p = 1; p <= 4; ++p) {
-            QStringList now;
+        if (auto failure = resultsChangeOnlyByCalculation(before, calculated, expect))
+            return failure;
+        if (auto failure = aWarningForEachStoppedCalculation(calculated, expect))
+            return failure;
+        if (auto failure = unitRuleHolds())
+            return failure;
+        if (auto failure = typedTextIsFiltered())
+            return failure;
+        if (auto failure = tabStaysOnInputs(e, focus, focusName))
+            return failure;
+        if (auto failure = onlyTheBannerOpensTheSite(e, labelClicks))
+            return failure;
+        if (QApplication::activeModalWidget())
+            return QStringLiteral("a modal window stayed open");
+        return std::nullopt;
+    }
+
+    std::array<QStringList, 5> allResults() const
+    {
+        std::array<QStringList, 5> results;
+        for (int p = 1; p <= 4; ++p)
             for (int line = 1; line <= 4; ++line)
-                now << result(p, line);
+                results[p] << result(p, line);
+        return results;
+    }
+
+    // A result box changes only through a calculation of its panel, and then holds what
+    // hesapla gives.
+    std::optional<QString>
+    resultsChangeOnlyByCalculation(const std::array<QStringList, 5>& before, int calculated,
+                                   const std::optional<Outcome>& expect) const
+    {
+        const std::array<QStringList, 5> now = allResults();
+        for (int p = 1; p <= 4; ++p) {
             QStringList want = before[p];
             if (p == calculated && expect->results) {
                 want[0] = QString::fromStdString(expect->results->weight);
@@ -272,11 +299,17 @@ private:
                 if (expect->results->cost)
                     want[3] = QString::fromStdString(*expect->results->cost);
             }
-            if (now != want)
+            if (now[p] != want)
                 return QStringLiteral("panel %1 shows %2, expected %3")
                     .arg(p)
-                    .arg(now.join(" | "), want.join(" | "));
+                    .arg(now[p].join(" | "), want.join(" | "));
         }
+        return std::nullopt;
+    }
+
+    std::optional<QString> aWarningForEachStoppedCalculation(int calculated,
+                                                             const std::optional<Outcome>& expect)
+    {
         const int warnings = expect && expect->warning ? 1 : 0;
         counts.calculations += calculated ? 1 : 0;
         counts.warnings += warnings;
@@ -285,8 +318,12 @@ private:
                 .arg(m_watcher.boxes.size() - m_warnings)
                 .arg(warnings);
         m_warnings = static_cast<int>(m_watcher.boxes.size());
+        return std::nullopt;
+    }
 
-        // BOY: count "1" and disabled, blade list disabled, exactly while it is chosen.
+    // BOY: count "1" and disabled, blade list disabled, exactly while it is chosen.
+    std::optional<QString> unitRuleHolds()
+    {
         for (int p = 1; p <= 4; ++p) {
             const QString n = QString::number(p);
             const bool boy = list("birim" + n)->currentIndex() == 3;
@@ -298,8 +335,12 @@ private:
             if (!countOk || list("testere" + n)->isEnabled() == boy)
                 return QStringLiteral("panel %1 breaks the unit rule").arg(p);
         }
+        return std::nullopt;
+    }
 
-        // Typed text holds only the characters its box allows (pasted text may hold others).
+    // Typed text holds only the characters its box allows (pasted text may hold others).
+    std::optional<QString> typedTextIsFiltered() const
+    {
         for (const QString& name : kInputsInTabOrder) {
             QLineEdit* b = box(name);
             if (!b || m_pastedInto.contains(name))
@@ -309,22 +350,29 @@ private:
                 if (!allowed.contains(c))
                     return QStringLiteral("%1 holds \"%2\"").arg(name, b->text());
         }
+        return std::nullopt;
+    }
 
-        // Tab never lands on a result box, a picture or the banner.
-        if (e.kind == Kind::Key && (e.key == Qt::Key_Tab || e.key == Qt::Key_Backtab)) {
-            QWidget* now = QApplication::focusWidget();
-            if (focus && kInputsInTabOrder.contains(focusName) &&
-                (!now || !kInputsInTabOrder.contains(now->objectName())))
-                return QStringLiteral("Tab from %1 went to %2")
-                    .arg(focusName, now ? now->objectName() : "nothing");
-        }
+    // Tab never lands on a result box, a picture or the banner.
+    static std::optional<QString> tabStaysOnInputs(const Event& e, QWidget* focus,
+                                                   const QString& focusName)
+    {
+        if (e.kind != Kind::Key || (e.key != Qt::Key_Tab && e.key != Qt::Key_Backtab))
+            return std::nullopt;
+        QWidget* now = QApplication::focusWidget();
+        if (focus && kInputsInTabOrder.contains(focusName) &&
+            (!now || !kInputsInTabOrder.contains(now->objectName())))
+            return QStringLiteral("Tab from %1 went to %2")
+                .arg(focusName, now ? now->objectName() : "nothing");
+        return std::nullopt;
+    }
 
+    std::optional<QString> onlyTheBannerOpensTheSite(const Event& e, int labelClicks)
+    {
         const int clicks = labelClicks + (e.kind == Kind::ClickLabel ? 1 : 0);
         if (m_urls.opened != QList<QUrl>(clicks, kMakerSite))
             return QStringLiteral("a web address opened other than by one click on the banner");
         m_labelClicks = clicks;
-        if (QApplication::activeModalWidget())
-            return QStringLiteral("a modal window stayed open");
         return std::nullopt;
     }
 
@@ -398,16 +446,31 @@ private:
 
 } // namespace
 
-// The processes this test process has started and not yet reaped.
+// The processes this test process has started and not yet ended (on Linux: not yet reaped).
 QStringList childProcesses()
 {
     QStringList children;
+#ifdef Q_OS_WIN
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return {QStringLiteral("(the list of processes could not be read)")};
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry))
+        if (entry.th32ParentProcessID == GetCurrentProcessId())
+            children << QString::fromWCharArray(entry.szExeFile);
+    CloseHandle(snapshot);
+#else
     const QDir tasks(QStringLiteral("/proc/self/task"));
+    if (!tasks.exists())
+        return {QStringLiteral("(the list of processes could not be read)")};
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile file(tasks.filePath(task + QStringLiteral("/children")));
         if (file.open(QIODevice::ReadOnly))
             children += QString::fromLatin1(file.readAll()).split(' ', Qt::SkipEmptyParts);
     }
+#endif
     return children;
 }
 
@@ -481,7 +544,8 @@ private Q_SLOTS:
         const std::optional<Failure> failure = replay(events, &counts);
         qInfo("%d events: %d calculations, %d warning boxes, %d changes to or from BOY", count,
               counts.calculations, counts.warnings, counts.unitChanges);
-        QVERIFY2(childProcesses().isEmpty(), "the window started a process");
+        QVERIFY2(childProcesses().isEmpty(),
+                 qPrintable("the window started a process: " + childProcesses().join(", ")));
         if (!failure)
             return;
         QList<Event> shortest = shrink(events.mid(0, failure->step + 1));
