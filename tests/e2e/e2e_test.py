@@ -15,12 +15,12 @@ import sys
 
 import pyatspi
 
-from x_session import check, click, require_virtual_screen, run, start_program, wait_for, xdotool
+from x_session import (check, click, output_folder, require_virtual_screen, run, start_program,
+                       wait_for, warning_box, xdotool)
 
 PROGRAM, OUT, TITLE = sys.argv[1:4]
 SITE = "https://www.velmora.example/"  # the maker's site, as the window tests write it
-# scripts/soak gives each run a folder of its own.
-OUT = os.environ.get("AGIRLIK_TEST_OUTPUT", OUT)
+OUT = output_folder(OUT)
 
 
 def application():
@@ -32,19 +32,19 @@ def application():
     return None
 
 
-def walk(node):
+def descendants(node):
     yield node
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is not None:
-            yield from walk(child)
+            yield from descendants(child)
 
 
 def find(name):
     app = application()
     if app is None:
         return None
-    for node in walk(app):
+    for node in descendants(app):
         if node.name == name:
             return node
     return None
@@ -59,7 +59,7 @@ def focused_name():
     app = application()
     if app is None:
         return None
-    for node in walk(app):
+    for node in descendants(app):
         if node.getState().contains(pyatspi.STATE_FOCUSED):
             return node.name
     return None
@@ -69,9 +69,9 @@ def alert_text():
     app = application()
     if app is None:
         return None
-    for node in walk(app):
+    for node in descendants(app):
         if node.getRole() == pyatspi.ROLE_ALERT:
-            texts = [n.name for n in walk(node)] + [node.description]
+            texts = [n.name for n in descendants(node)] + [node.description]
             return " ".join(t for t in texts if t)
     return None
 
@@ -79,7 +79,7 @@ def alert_text():
 def selected_entries(list_node):
     if list_node is None:
         return None
-    return [n.name for n in list(walk(list_node))[1:] if n.getState().contains(pyatspi.STATE_SELECTED)]
+    return [n.name for n in list(descendants(list_node))[1:] if n.getState().contains(pyatspi.STATE_SELECTED)]
 
 
 def stand_in_browser():
@@ -109,15 +109,25 @@ def lines(path):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     require_virtual_screen()
     env, opened = stand_in_browser()
     window = start_program(PROGRAM, TITLE, OUT, env)
     check(wait_for(application) is not None, "the program is on the accessibility bus")
     check(wait_for(focused_name) == "Yuvarlak, Stok Kodu",
           "the focus starts in stok1 (%s)" % focused_name())
+    keys_reach_the_boxes(window)
+    example_d_by_f1(window)
+    warning(window)
+    boy_by_keyboard(window)
+    clients_write_only_inputs()
+    a_list_to_a_screen_reader()
+    the_site_opens_once(window, opened)
+    subprocess.run(["import", "-window", window, os.path.join(OUT, "window.png")], check=True, timeout=20)
+    print("screenshot: " + os.path.join(OUT, "window.png"))
 
-    # Every digit types in both kinds of box; Delete and Backspace carry X's own key texts.
+
+def keys_reach_the_boxes(window):
+    """Every digit types in both kinds of box; Delete and Backspace carry X's own key texts."""
     click(window, 372, 510)  # d4
     xdotool("type", "--delay", "20", "1234567890,")
     xdotool("key", "Home", "Delete", "End", "BackSpace")
@@ -131,7 +141,9 @@ def main():
     check(wait_for(lambda: text_of("Lama , Sac, Adet") == "0123456789"),
           "adet4: every digit typed, the comma dropped: %s" % text_of("Lama , Sac, Adet"))
 
-    # Worked example D, typed into panel 2, calculated by F1.
+
+def example_d_by_f1(window):
+    """Worked example D, typed into panel 2, calculated by F1."""
     click(window, 372, 210)  # d2
     xdotool("type", "--delay", "20", "100")
     xdotool("key", "Tab")
@@ -151,20 +163,23 @@ def main():
         check(run == (0, len(text_of(name) or "")), "%s: one text run over the whole text %s"
               % (name, run))
 
-    # A click on Image1 with d1 empty: the warning, closed with Enter, then the focus in d1.
+
+def warning(window):
+    """A click on Image1 with d1 empty: the warning, closed with Enter, then the focus in d1."""
     click(window, 607 + 46, 107 + 14)
-    box = wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Hata$"],
-                                          capture_output=True, text=True).stdout.strip())
+    box = warning_box()
     check(bool(box), "the warning box titled Hata shows")
     said = wait_for(alert_text) or ""
     check("Lütfen yuvarlak değerini giriniz!" in said, "the warning is read out: " + said)
     if box:
-        xdotool("windowfocus", "--sync", box.splitlines()[0])
+        xdotool("windowfocus", "--sync", box)
         xdotool("key", "Return")
     check(wait_for(lambda: focused_name() == "Yuvarlak, Yuvarlak mm"),
           "the focus is in d1 once the box is closed (" + str(focused_name()) + ")")
 
-    # BOY chosen in birim3 with the keyboard.
+
+def boy_by_keyboard(window):
+    """BOY chosen in birim3 with the keyboard."""
     click(window, 372, 358)  # d3
     xdotool("key", "Tab", "Tab", "Down", "Down", "Down")
     count = wait_for(lambda: (lambda n: n if n and not n.getState().contains(pyatspi.STATE_ENABLED) else None)(
@@ -175,7 +190,9 @@ def main():
     check(blade is not None and not blade.getState().contains(pyatspi.STATE_ENABLED),
           "BOY: testere3 is disabled")
 
-    # A client can write into an input box, but not into a result box.
+
+def clients_write_only_inputs():
+    """A client can write into an input box, but not into a result box."""
     price = find("Altıgen, Fiyatı")
     if price is not None:
         price.queryEditableText().insertText(0, "12,5", 4)
@@ -190,12 +207,14 @@ def main():
     check(text_of("Altıgen, Toplam (Kg)") == "",
           "sonuc3_3 takes no text from the accessibility bus: %r" % text_of("Altıgen, Toplam (Kg)"))
 
-    # A list tells its chosen entry as its text, keeps its entries as a child list, and opens
-    # by its "show menu" action.
+
+def a_list_to_a_screen_reader():
+    """A list tells its chosen entry as its text, keeps its entries as a child list, and opens
+    by its "show menu" action."""
     blades = find("Kare, Testere Ebadı")
     check(blades is not None and blades.queryText().getText(0, -1) == "27 x 0.9 mm",
           "testere2 reads its chosen entry")
-    entries = [n.name for n in walk(blades)][1:] if blades is not None else []
+    entries = [n.name for n in descendants(blades)][1:] if blades is not None else []
     check("19 x 0.9 mm" in entries and "80 x 1.6 mm" in entries,
           "testere2's entries are readable: %s" % entries)
     check(selected_entries(blades) == ["27 x 0.9 mm"],
@@ -210,13 +229,15 @@ def main():
         action.doAction([n.lower() for n in names].index("showmenu"))
         popup = wait_for(lambda: blades.getState().contains(pyatspi.STATE_EXPANDED) or
                          any(n.getState().contains(pyatspi.STATE_SHOWING) and
-                             n.getRole() == pyatspi.ROLE_LIST for n in walk(blades)))
+                             n.getRole() == pyatspi.ROLE_LIST for n in descendants(blades)))
         check(popup, "show menu opens the list")
         xdotool("key", "Escape")
 
-    # A double-click on the name plate opens the maker's site once. A key typed after it is
-    # read by the program after the clicks: once it shows, any opening has been started, and
-    # once no stand-in browser runs any more, every opening is written down.
+
+def the_site_opens_once(window, opened):
+    """A double-click on the name plate opens the maker's site once. A key typed after it is
+    read by the program after the clicks: once it shows, any opening has been started, and
+    once no stand-in browser runs any more, every opening is written down."""
     click(window, 344 + 148, 608 + 16, repeat=2)
     click(window, 653, 358)  # fiyat3
     xdotool("key", "End", "7")
@@ -224,9 +245,6 @@ def main():
           "a key after the double-click is read: %s" % text_of("Altıgen, Fiyatı"))
     wait_for(lambda: not browsers_running(), 30)
     check(lines(opened) == [SITE], "a double-click on Label1 opens the site once: %s" % lines(opened))
-
-    subprocess.run(["import", "-window", window, os.path.join(OUT, "window.png")], check=True, timeout=20)
-    print("screenshot: " + os.path.join(OUT, "window.png"))
 
 
 run(main, {"xdotool": "xdotool", "import": "imagemagick"})

@@ -22,11 +22,10 @@ import threading
 import time
 import tty
 
-from x_session import check, require_virtual_screen, run, start, start_program, xdotool
+from x_session import check, output_folder, require_virtual_screen, run, start, start_program, xdotool
 
 PROGRAM, OUT, TITLE = sys.argv[1:4]
-# scripts/soak gives each run a folder of its own.
-OUT = os.environ.get("AGIRLIK_TEST_OUTPUT", OUT)
+OUT = output_folder(OUT)
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
 SPEECH = None  # what Orca says, once it runs
 WINDOW = None  # the program's window, once it runs
@@ -214,7 +213,6 @@ def release_on(entry):
 
 def main():
     global SPEECH, WINDOW
-    os.makedirs(OUT, exist_ok=True)
     require_virtual_screen()
     SPEECH = Speech(os.path.join(OUT, "orca.txt"))
     orca = start_orca(SPEECH, OUT)

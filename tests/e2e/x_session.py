@@ -69,6 +69,26 @@ def require_virtual_screen():
     return os.environ["DISPLAY"]
 
 
+def output_folder(given):
+    """The test's output folder, made: the one given, or the one scripts/soak gives each run."""
+    folder = os.environ.get("AGIRLIK_TEST_OUTPUT", given)
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def window_named(title, seconds=30):
+    """The id of the visible window of exactly that title once it shows, or None."""
+    found = wait_for(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+        capture_output=True, text=True).stdout.split(), seconds)
+    return found[0] if found else None
+
+
+def warning_box(seconds=30):
+    """The warning box (titled Hata) once it shows, or None."""
+    return window_named("Hata", seconds)
+
+
 def start_program(program, title, out, env=None):
     """Starts the program with the accessibility bridge on and gives its window the focus;
     returns the window's id. What the program prints goes to out/program.txt."""
@@ -88,6 +108,13 @@ def xdotool(*args):
 def click(window, x, y, repeat=1):
     xdotool("mousemove", "--window", window, str(x), str(y), "click", "--repeat", str(repeat),
             "--delay", "80", "1")
+
+
+def type_into(window, place, text):
+    """Types a text in place of a box's text, as a user does: click, select it all, type."""
+    click(window, *place)
+    xdotool("key", "End", "shift+Home")
+    xdotool("type", "--delay", "40", text)
 
 
 def check(ok, what):
