@@ -10,14 +10,11 @@ command -v lintian >/dev/null || {
        "scripts/test installs what is missing." >&2
   exit 1
 }
-rm -rf "$folder"
-"$cpack" --config "$config" -B "$folder" >/dev/null
-set -- "$folder"/*.deb
-[ -f "$1" ] || { echo "no .deb was made" >&2; exit 1; }
-dpkg-deb --info "$1"
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic --tag-display-limit 0 "$1"
-echo "lintian: no tag in $(basename "$1")"
-deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+. "$(dirname "$0")/make_deb.sh"
+deb=$(make_deb "$cpack" "$config" "$folder")
+dpkg-deb --info "$deb"
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic --tag-display-limit 0 "$deb"
+echo "lintian: no tag in $(basename "$deb")"
 resolved=$(apt-get install --simulate --quiet "$deb" 2>&1) || { echo "$resolved" >&2; exit 1; }
 echo "$resolved" | tail -n 2
-echo "apt: $(basename "$1") installs with what it depends on"
+echo "apt: $(basename "$deb") installs with what it depends on"

@@ -1,5 +1,5 @@
-# Shared by scripts/run and scripts/test: installs the Debian packages that are missing, then
-# configures and builds the project. Sourced, not run.
+# Shared by scripts/run, scripts/test and scripts/windows: installs the Debian packages that are
+# missing, then configures and builds the project. Sourced, not run.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -17,8 +17,7 @@ PACKAGES=(
   appstream desktop-file-utils dpkg-dev     # checking the desktop files, building the .deb
   lintian                                   # checking the .deb to Debian's standard
   clang-format                              # checking the code's formatting
-  g++-mingw-w64-x86-64-posix nsis           # the Windows program and its installer
-  wine wine64 xclip                         # running and testing them (Wine shares X's clipboard)
+  debootstrap                               # the Debian 13 the Windows build runs in
 )
 
 as_root() {
@@ -42,18 +41,15 @@ build() {
   (cd "$root" && cmake --preset "$1" && cmake --build --preset "$1")
 }
 
-# Builds Qt for Windows where this machine has not yet, then the Windows build (build-windows/)
-# against it; AGIRLIK_QT_WINDOWS names that Qt for the preset.
+# The Windows build and its tests run in a Debian 13 container (packaging/windows/): made
+# once per machine, like Qt for Windows, and kept outside the clone.
 build_windows() {
-  source "$root/scripts/qt_windows.sh"
-  ensure_qt_windows
-  AGIRLIK_QT_WINDOWS=$(qt_windows_prefix)
-  export AGIRLIK_QT_WINDOWS
-  # A build folder made against another Qt for Windows (other options) is configured afresh:
-  # CMake keeps the toolchain of a folder's first configure.
-  local cache="$root/build-windows/CMakeCache.txt"
-  if [ -f "$cache" ] && ! grep -qF "$AGIRLIK_QT_WINDOWS/" "$cache"; then
-    (cd "$root" && cmake --preset windows --fresh)
-  fi
-  build windows
+  source "$root/packaging/windows/container.sh"
+  ensure_container
+  in_container "$root/packaging/windows/steps.sh" build
+}
+
+test_windows() {
+  source "$root/packaging/windows/container.sh"
+  in_container "$root/packaging/windows/steps.sh" test
 }

@@ -1,11 +1,15 @@
-# Qt for Windows, cross-built once per machine from Debian's own qt6-base sources (the same
-# version as the host's moc, rcc and uic, which the cross build runs), as shared libraries so
-# that a user can replace the Qt DLLs. Sourced, not run; needs common.sh's $root.
+# Qt for Windows, cross-built once per machine in the Debian 13 container (container.sh) from
+# Debian 13's own qt6-base source package, Debian's patches applied (its security fixes among
+# them), against the container's host tools of the same version (moc, rcc and uic run during
+# the build), as shared libraries so that a user can replace the Qt DLLs. Sourced, not run;
+# needs common.sh's $root.
 #
-# The build lands in a cache folder outside the clone whose name holds Qt's version and a hash
-# of everything that shapes the build (the options, the toolchain file, the cross
-# compiler's version). It is built beside that folder, and the folder is marked complete only
-# once Qt is installed whole, so a failed or interrupted build never leaves a cache that looks complete.
+# The build lands in a cache folder outside the clone whose name holds Qt's Debian version and
+# a hash of everything that shapes the build (that version, the options, the toolchain file, the
+# cross compiler's version): a Debian security update of qt6-base that reaches the container
+# gives a new folder, built on the next run. It is built beside that folder, and the folder is
+# marked complete only once Qt is installed whole, so a failed or interrupted build never
+# leaves a cache that looks complete.
 
 QT_WINDOWS_CACHE=${AGIRLIK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/agirlik}
 
@@ -19,9 +23,8 @@ QT_WINDOWS_OPTIONS=(
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
-  # The DirectWrite font database is built only with Direct2D, which the program does not use:
-  # Windows' GDI font database serves.
-  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+  # (DirectWrite and Direct2D stay on: Qt 6.8.2's Windows font databases do not build without
+  # either.)
   -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_gif=OFF
   # Debian's source tarball leaves out src/3rdparty/wintab, which tablet events need.
   -DFEATURE_tabletevent=OFF
@@ -41,8 +44,9 @@ QT_WINDOWS_OPTIONS=(
   -DFEATURE_splashscreen=OFF
 )
 
+# The Debian version of the container's Qt host tools: the sources built are the same version.
 qt_host_version() {
-  dpkg-query -W -f='${Version}' qt6-base-dev
+  dpkg-query -W -f='${Version}' qt6-base-dev-tools
 }
 
 # Prints the folder Qt for Windows is (or will be) installed in.
@@ -67,29 +71,15 @@ ensure_qt_windows() {
   work="$prefix.building"
   echo "Qt for Windows is not built yet: building Qt $version from Debian's sources into"
   echo "  $prefix"
-  echo "  (once per machine; about 25 to 35 minutes on two cores)"
-  rm -rf "$work" && mkdir -p "$work/apt/lists/partial" "$work/apt/sources" "$work/src"
-
-  # A deb-src twin of the machine's own Debian entries, in a folder of our own, so the
-  # machine's apt set-up is left as it is. apt checks the downloaded files against the
-  # signed index before unpacking them.
-  local f
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$work/apt/sources/$(basename "$f")"
-  done
-  if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$work/apt/sources/list.list"
-  fi
-  local apt_opts=(-o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$work/apt/sources"
-                  -o "Dir::State::Lists=$work/apt/lists" -o Debug::NoLocking=1
-                  -o APT::Sandbox::User=root)
-  apt-get "${apt_opts[@]}" update -qq
-  (cd "$work/src" && apt-get "${apt_opts[@]}" source -qq --download-only "qt6-base=$version")
-  local tarball
-  tarball=$(ls "$work"/src/qt6-base_*.orig.tar.xz)
-  tar -xf "$tarball" -C "$work/src"
+  echo "  (once per machine; about 35 to 45 minutes on two cores)"
+  rm -rf "$work" && mkdir -p "$work/src"
+  # apt checks the source package against the signed index; dpkg-source applies Debian's
+  # patches as it unpacks it (debian/patches/series lists them).
+  (cd "$work/src" && apt-get source -qq "qt6-base=$version" >"$work/source.log" 2>&1) \
+    || { tail -20 "$work/source.log"; echo "Getting Qt's sources failed." >&2; return 1; }
   local source
-  source=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' | head -1)
+  source=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base*' | head -1)
+  echo "Qt's sources with Debian's $(grep -cv '^#' "$source/debian/patches/series") patches: $source"
 
   echo "Configuring Qt for Windows (about 3 minutes)"
   cmake -S "$source" -B "$work/build" -G Ninja \

@@ -171,6 +171,29 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&another));
     }
 
+    // The families each control asks for, in order: a family placed before the classic dialog
+    // font would win on a desk that has it, even where this machine lacks it and falls back.
+    void the_controls_ask_for_the_named_fonts_in_order_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("families");
+#ifdef Q_OS_WIN
+        const QStringList families{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
+#else
+        const QStringList families{"Liberation Sans", "DejaVu Sans"};
+#endif
+        for (const char* control :
+             {"d1", "miktar3", "fiyat4", "adet2", "stok1", "birim2", "testere4"})
+            QTest::newRow(control) << control << families;
+    }
+
+    void the_controls_ask_for_the_named_fonts_in_order()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, families);
+        QCOMPARE(m_form->findChild<QWidget*>(control)->font().families(), families);
+    }
+
     void the_boxes_use_the_named_font()
     {
         const QFontInfo used(m_form->findChild<QLineEdit*>("d1")->font());

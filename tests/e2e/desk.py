@@ -1,0 +1,69 @@
+"""The window as a user at the desk meets it on a real X server: where its boxes are, the
+worked examples typed into them, and what a user copies from a box through the clipboard."""
+
+import subprocess
+
+from x_session import click, type_into, wait_for, xdotool
+
+# Client places of the window (ui/layout.h): the centres of the boxes a user clicks.
+D = {1: (372, 57), 2: (372, 210), 3: (372, 358), 4: (372, 510)}
+D5 = (372, 576)
+MIKTAR = {1: (488, 57), 2: (488, 210), 4: (488, 510)}
+FIYAT = {1: (653, 57), 2: (653, 210), 4: (653, 510)}
+ADET = {2: (488, 273), 4: (488, 576)}
+SONUC_TOPS = {1: (25, 56, 88, 119), 2: (175, 207, 239, 269), 4: (477, 509, 540, 571)}
+
+# Worked examples A, D and B: (name, panel, what is typed where in order ("M": the unit
+# chosen by keyboard from the length box), the four results it must show).
+EXAMPLES = [
+    ("A", 1, [(D[1], "10"), (MIKTAR[1], "1000"), (FIYAT[1], "1000")],
+     ["0,617", "0,001", "0,617", "617,00"]),
+    ("D", 2, [(D[2], "100"), (MIKTAR[2], "250"), "M", (FIYAT[2], "1,5"), (ADET[2], "2")],
+     ["39.250,000", "0,243", "39.250,243", "58.875,36"]),
+    ("B", 4, [(D[4], "50"), (D5, "10"), (MIKTAR[4], "2,5"), "M", (FIYAT[4], "12,5"),
+              (ADET[4], "2")],
+     ["19,625", "0,012", "19,637", "245,46"]),
+]
+
+
+def sonuc(panel):
+    return [(876, top + 9) for top in SONUC_TOPS[panel]]
+
+
+def clipboard():
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                            text=True, timeout=20)
+    return result.stdout if result.returncode == 0 else None
+
+
+def empty_clipboard():
+    subprocess.run(["xclip", "-i", "-selection", "clipboard", "/dev/null"], check=True, timeout=20)
+
+
+def copied_from(window, place):
+    """What a user copies from a box: click, select its whole text, Ctrl+C."""
+    empty_clipboard()
+    click(window, *place)
+    xdotool("key", "End", "shift+Home", "ctrl+c")
+    return wait_for(clipboard)
+
+
+def results(window, panel, expected):
+    shown = []
+    for place, want in zip(sonuc(panel), expected):
+        text = wait_for(lambda: (lambda t: t if t == want else None)(copied_from(window, place)))
+        shown.append(text if text is not None else copied_from(window, place))
+    return shown
+
+
+def type_example(window, example):
+    """Types a worked example into its panel with real keys, calculates it by F1, and returns
+    the four results as a user copies them."""
+    name, panel, steps, expected = example
+    for step in steps:
+        if step == "M":
+            xdotool("key", "Tab", "Down", "Down")  # from the length to the unit: MM, CM, M
+        else:
+            type_into(window, *step)
+    xdotool("key", "F1")
+    return results(window, panel, expected)

@@ -1,0 +1,195 @@
+// What a Windows screen reader gets from a window through UI Automation, for the Windows
+// screen-reader test: the tree of a top-level window and the events a reader listens to
+// (focus, text changed, an entry selected), each written as one line while the test types
+// real keys into the program.
+//
+//   uia_client.exe         (commands on standard input, one a line)
+//     tree TITLE           every element of the top-level window of that caption
+//     quit                 ends
+//
+// Output, UTF-8, one line each, fields separated by tabs:
+//   element TYPE ID NAME FOCUSABLE LEFT TOP RIGHT BOTTOM   (then "end")
+//   focus|text|selected TYPE ID NAME                       (as the events come)
+// TYPE is the UIA control type's number, ID the AutomationId. Values, property changes and
+// notification events are not there: Wine's UI Automation does not deliver them.
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <initguid.h> // defines the class and interface ids named below
+#include <io.h>
+#include <uiautomation.h>
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace {
+
+std::mutex printing;
+
+std::string utf8(const wchar_t* text, int length = -1)
+{
+    if (!text)
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string out(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
+    if (length < 0 && !out.empty())
+        out.pop_back(); // the terminating zero
+    return out;
+}
+
+std::wstring wide(const std::string& text)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring out(size, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), out.data(), size);
+    return out;
+}
+
+// One line of output at a time, whichever thread writes it.
+void print(const std::string& line)
+{
+    const std::lock_guard<std::mutex> lock(printing);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string text(BSTR value)
+{
+    std::string out = utf8(value, value ? int(SysStringLen(value)) : 0);
+    SysFreeString(value);
+    return out;
+}
+
+// An element's control type, AutomationId and name, from the properties cached with it.
+std::string describe(IUIAutomationElement* element)
+{
+    CONTROLTYPEID type = 0;
+    BSTR id = nullptr;
+    BSTR name = nullptr;
+    element->get_CachedControlType(&type);
+    element->get_CachedAutomationId(&id);
+    element->get_CachedName(&name);
+    return std::to_string(type) + "\t" + text(id) + "\t" + text(name);
+}
+
+// The one COM object that answers every kind of event the client asks for.
+class Listener : public IUIAutomationFocusChangedEventHandler, public IUIAutomationEventHandler {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
+    {
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IUIAutomationFocusChangedEventHandler))
+            *out = static_cast<IUIAutomationFocusChangedEventHandler*>(this);
+        else if (iid == __uuidof(IUIAutomationEventHandler))
+            *out = static_cast<IUIAutomationEventHandler*>(this);
+        else {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&m_references); }
+    ULONG STDMETHODCALLTYPE Release() override { return InterlockedDecrement(&m_references); }
+
+    HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* sender) override
+    {
+        print("focus\t" + describe(sender));
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE HandleAutomationEvent(IUIAutomationElement* sender,
+                                                    EVENTID event) override
+    {
+        print((event == UIA_Text_TextChangedEventId ? "text\t" : "selected\t") + describe(sender));
+        return S_OK;
+    }
+
+private:
+    LONG m_references = 1; // lives on main's stack
+};
+
+void printTree(IUIAutomation* automation, IUIAutomationCacheRequest* cache,
+               const std::string& title)
+{
+    const HWND window = FindWindowW(nullptr, wide(title).c_str());
+    IUIAutomationElement* top = nullptr;
+    IUIAutomationCondition* all = nullptr;
+    IUIAutomationElementArray* elements = nullptr;
+    if (window && SUCCEEDED(automation->ElementFromHandle(window, &top)) &&
+        SUCCEEDED(automation->CreateTrueCondition(&all)) &&
+        SUCCEEDED(top->FindAllBuildCache(TreeScope_Subtree, all, cache, &elements))) {
+        int count = 0;
+        elements->get_Length(&count);
+        for (int i = 0; i < count; ++i) {
+            IUIAutomationElement* element = nullptr;
+            if (FAILED(elements->GetElement(i, &element)))
+                continue;
+            BOOL focusable = FALSE;
+            RECT box{};
+            element->get_CachedIsKeyboardFocusable(&focusable);
+            element->get_CachedBoundingRectangle(&box);
+            print("element\t" + describe(element) + "\t" + (focusable ? "1" : "0") + "\t" +
+                  std::to_string(box.left) + "\t" + std::to_string(box.top) + "\t" +
+                  std::to_string(box.right) + "\t" + std::to_string(box.bottom));
+            element->Release();
+        }
+        elements->Release();
+    } else {
+        print("no window\t" + title);
+    }
+    if (all)
+        all->Release();
+    if (top)
+        top->Release();
+    print("end");
+}
+
+} // namespace
+
+int main()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stdin), _O_BINARY);
+    // Events come on threads of UI Automation's own.
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    IUIAutomation* automation = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_CUIAutomation8, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IUIAutomation, reinterpret_cast<void**>(&automation)))) {
+        print("no UI Automation");
+        return 1;
+    }
+    IUIAutomationCacheRequest* cache = nullptr;
+    automation->CreateCacheRequest(&cache);
+    for (PROPERTYID property :
+         {UIA_NamePropertyId, UIA_ControlTypePropertyId, UIA_AutomationIdPropertyId,
+          UIA_IsKeyboardFocusablePropertyId, UIA_BoundingRectanglePropertyId})
+        cache->AddProperty(property);
+
+    Listener listener;
+    IUIAutomationElement* desktop = nullptr;
+    automation->GetRootElement(&desktop);
+    automation->AddFocusChangedEventHandler(cache, &listener);
+    for (EVENTID event : {UIA_Text_TextChangedEventId, UIA_SelectionItem_ElementSelectedEventId})
+        automation->AddAutomationEventHandler(event, desktop, TreeScope_Subtree, cache, &listener);
+    print("listening");
+
+    char line[1024];
+    while (std::fgets(line, sizeof line, stdin)) {
+        std::string command(line);
+        while (!command.empty() && (command.back() == '\n' || command.back() == '\r'))
+            command.pop_back();
+        if (command == "quit")
+            break;
+        if (command.rfind("tree ", 0) == 0)
+            printTree(automation, cache, command.substr(5));
+    }
+    automation->RemoveAllEventHandlers();
+    desktop->Release();
+    cache->Release();
+    automation->Release();
+    CoUninitialize();
+    return 0;
+}

@@ -1,0 +1,260 @@
+#!/usr/bin/python3
+"""What a blind user's screen reader gets from the installed Windows program, through UI
+Automation under Wine on a virtual X server: a client of the test's own (uia_client.exe) reads
+the window's tree and listens to the events a screen reader speaks from, while real X keys are
+typed. Every input, list, result box, Hesapla picture and the banner link has its Turkish name
+and control type; Tab moves the focus through the window's tab order; a list changed by an
+arrow key, a letter or its open list reports its new entry; F1 changes the result boxes and
+announces the results once; a warning shows its text and "Tamam", and Return gives the focus
+back to the box it names.
+
+Wine delivers no notification event and no value change to a client, so those are read where
+the program raises them: a stand-in for UIAutomationCore.dll beside the installed program
+(uia_recorder) writes each one down and passes the call on to Wine's own.
+
+    scripts/virtual_screen uia_test.py OUTPUT_FOLDER SETUP_EXE TITLE PROGRAM MAKER \\
+        UIA_CLIENT_EXE RECORDER_DLL
+"""
+
+import os
+import queue
+import shutil
+import subprocess
+import sys
+import threading
+import time
+
+from desk import EXAMPLES
+from wine import Wine
+from x_session import (check, click, output_folder, require_virtual_screen, run, type_into,
+                       wait_for, warning_box, window_named, xdotool)
+
+OUT, SETUP, TITLE, PROGRAM, MAKER, CLIENT, RECORDER = sys.argv[1:8]
+OUT = output_folder(OUT)
+
+# UI Automation's control types.
+BUTTON, COMBO_BOX, EDIT, HYPERLINK, TEXT = 50000, 50003, 50004, 50005, 50020
+
+# The window's controls: (object name, spoken name, control type), panel by panel.
+PANELS = [("1", "Yuvarlak", ["Yuvarlak mm"]), ("2", "Kare", ["Kare mm"]),
+          ("3", "Altıgen", ["Altıgen mm"]), ("4", "Lama , Sac", ["Genişlik mm", "Kalınlık mm"])]
+CONTROLS = [("Label1", "VELMORA web sitesi", HYPERLINK)]
+for n, title, sizes in PANELS:
+    boxes = ["d%s" % n] + (["d5"] if n == "4" else [])
+    CONTROLS += [("stok" + n, title + ", Stok Kodu", COMBO_BOX)]
+    CONTROLS += [(box, title + ", " + head, EDIT) for box, head in zip(boxes, sizes)]
+    CONTROLS += [("miktar" + n, title + ", Miktar", EDIT), ("birim" + n, title + ", Birim", COMBO_BOX),
+                 ("fiyat" + n, title + ", Fiyatı", EDIT),
+                 ("testere" + n, title + ", Testere Ebadı", COMBO_BOX),
+                 ("adet" + n, title + ", Adet", EDIT), ("Image" + n, "Hesapla, " + title, BUTTON)]
+    CONTROLS += [("sonuc%s_%d" % (n, i + 1), title + ", " + word, EDIT) for i, word in
+                 enumerate(["Miktarı (Kg)", "Firesi (Kg)", "Toplam (Kg)", "Tutarı"])]
+
+NAME = {control: spoken for control, spoken, _ in CONTROLS}
+
+TAB_ORDER = ["stok1", "d1", "miktar1", "birim1", "fiyat1", "testere1", "adet1",
+             "stok2", "d2", "miktar2", "birim2", "fiyat2", "testere2", "adet2",
+             "stok3", "d3", "miktar3", "birim3", "fiyat3", "testere3", "adet3",
+             "stok4", "d4", "d5", "miktar4", "birim4", "fiyat4", "testere4", "adet4"]
+
+# Worked example A in panel 1 (desk.py), and the sentence its results are announced in.
+RESULTS_A = "Miktarı 0,617 Kg, Firesi 0,001 Kg, Toplam 0,617 Kg, Tutarı 617,00"
+IMAGE3 = (653, 422)
+
+
+class Client:
+    """The UI Automation client under Wine: its lines as they come, with their arrival."""
+
+    def __init__(self, wine):
+        self.lines = []
+        self.arrived = queue.Queue()
+        self.process = subprocess.Popen(["wine", CLIENT], env=wine.env, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for raw in self.process.stdout:
+            line = raw.decode("utf-8", "replace").rstrip("\r\n")
+            self.lines.append(line.split("\t"))
+            self.arrived.put(None)
+
+    def send(self, command):
+        self.process.stdin.write((command + "\n").encode())
+        self.process.stdin.flush()
+
+    def wait_for(self, found, since=0, seconds=30):
+        """The first line from index since on for which found is true, or None."""
+        deadline = time.time() + seconds
+        while True:
+            for line in self.lines[since:]:
+                if found(line):
+                    return line
+            if time.time() > deadline:
+                return None
+            try:
+                self.arrived.get(timeout=max(0.0, deadline - time.time()))
+            except queue.Empty:
+                pass
+
+    def tree(self, title):
+        """The elements of a top-level window: {name: (control type, focusable)}."""
+        since = len(self.lines)
+        self.send("tree " + title)
+        if not self.wait_for(lambda l: l[0] == "end", since, 60):
+            return {}
+        return {l[3]: (int(l[1]), l[4] == "1") for l in self.lines[since:] if l[0] == "element"}
+
+    def events(self, kind, since):
+        return [l for l in self.lines[since:] if l[0] == kind]
+
+    def end(self):
+        try:
+            self.send("quit")
+            self.process.wait(10)
+        except (OSError, subprocess.TimeoutExpired):
+            self.process.kill()
+
+
+def recorded(folder, kind):
+    """What the stand-in DLL wrote down of one kind: notifications (their text) or values
+    (the control's name and its new value)."""
+    try:
+        with open(os.path.join(folder, "uia-events.txt"), encoding="utf-8") as f:
+            lines = [line.rstrip("\n").split("\t") for line in f]
+    except FileNotFoundError:
+        return []
+    if kind == "notification":
+        return [line[-1] for line in lines if line[0] == kind]
+    return [tuple(line[1:]) for line in lines if line[0] == kind]
+
+
+def notifications(folder):
+    return recorded(folder, "notification")
+
+
+def main():
+    require_virtual_screen()
+    with Wine() as wine:
+        scenario(wine)
+
+
+def scenario(wine):
+    folder = wine.path("Program Files", MAKER, TITLE)
+    setup = wine.run(SETUP, "/S")
+    if not check(setup.returncode == 0, "the installer runs silently (exit %d)" % setup.returncode):
+        return
+    shutil.copy(RECORDER, os.path.join(folder, "UIAutomationCore.dll"))
+    wine.start(os.path.join(folder, PROGRAM + ".exe"))
+    window = window_named(TITLE, 60)
+    if not check(window, "the program's window opens"):
+        return
+    client = Client(wine)
+    try:
+        if not check(client.wait_for(lambda l: l[0] == "listening", 0, 60),
+                     "the UI Automation client listens"):
+            return
+        every_control_is_named(client)
+        focus = tab_order(client, window)
+        list_changes(client, folder, focus)
+        results_by_f1(client, window, folder)
+        warning(client, window, folder)
+        # Over the whole walk, each announcement was raised once.
+        check(notifications(folder) == ["CM", RESULTS_A],
+              "announced over the walk: %s" % notifications(folder))
+    finally:
+        client.end()
+        with open(os.path.join(OUT, "uia.txt"), "w", encoding="utf-8") as f:
+            f.writelines("\t".join(line) + "\n" for line in client.lines)
+        print("what the client heard: " + os.path.join(OUT, "uia.txt"))
+
+
+def every_control_is_named(client):
+    # Qt gives the controls no AutomationId: a reader tells them by name, and no two share one.
+    elements = client.tree(TITLE)
+    wrong = [(control, spoken, elements.get(spoken)) for control, spoken, kind in CONTROLS
+             if elements.get(spoken, (0,))[0] != kind]
+    check(elements and not wrong,
+          "every input, list, result box, picture and the link has its name and type: %s" % wrong)
+    not_focusable = [c for c in TAB_ORDER if not elements.get(NAME[c], (0, False))[1]]
+    check(elements and not not_focusable, "every input takes the focus: %s" % not_focusable)
+
+
+def focus_moves(client, keys, left):
+    """Presses keys and returns the control the focus comes to from the one it left (a box
+    reports its focus twice, and a client may hear of the focus it joined with)."""
+    since = len(client.lines)
+    xdotool("key", *keys)
+    line = client.wait_for(lambda l: l[0] == "focus" and l[3] != left, since)
+    return line[3] if line else None
+
+
+def tab_order(client, window):
+    # The window starts with the focus in stok1; Tab goes round once, back to stok1. A click
+    # on the painted shape cell gives the window the keyboard and leaves the focus where it is.
+    click(window, 95, 80)
+    order = [NAME["stok1"]]
+    for _ in TAB_ORDER:
+        order.append(focus_moves(client, ["Tab"], order[-1]))
+        if order[-1] is None:
+            break
+    check(order[1:] == [NAME[c] for c in TAB_ORDER[1:] + TAB_ORDER[:1]],
+          "Tab moves through the window's tab order: %s" % order[1:])
+    return order[-1]
+
+
+def list_changes(client, folder, focus):
+    # To birim2: by an arrow key, by a letter and in its open list.
+    for _ in TAB_ORDER:
+        if focus in (NAME["birim2"], None):
+            break
+        focus = focus_moves(client, ["Tab"], focus)
+    check(focus == NAME["birim2"], "Tab reaches birim2")
+    heard_before = len(notifications(folder))
+    for keys, entry in [(["Down"], "CM"), (["m"], "M"), (["alt+Down", "Up", "Return"], "CM")]:
+        values_before = len(recorded(folder, "value"))
+        xdotool("key", *keys)
+        # The list's new value, which a screen reader speaks for the focused list (Wine's UI
+        # Automation raises it to no client: read where the program raises it).
+        reported = wait_for(lambda: (NAME["birim2"], entry) in recorded(folder, "value")[values_before:])
+        check(reported, "%s on birim2 reports its new entry %s: %s"
+              % (" ".join(keys), entry, recorded(folder, "value")[values_before:]))
+    # A screen reader does not follow a closed Qt list changed by an arrow key: the program
+    # announces the new entry then, and only then.
+    heard = wait_for(lambda: notifications(folder)[heard_before:]) or []
+    check(heard == ["CM"], "the entry chosen by the arrow key is announced: %s" % heard)
+
+
+def results_by_f1(client, window, folder):
+    for place, text in EXAMPLES[0][2]:
+        type_into(window, place, text)
+    heard_before = len(notifications(folder))
+    since = len(client.lines)
+    xdotool("key", "F1")
+    boxes = {NAME["sonuc1_%d" % i] for i in range(1, 5)}
+    changed = wait_for(lambda: boxes <= {l[3] for l in client.events("text", since)})
+    check(changed, "F1 changes the four result boxes of panel 1: %s"
+          % sorted({l[3] for l in client.events("text", since)}))
+    heard = wait_for(lambda: notifications(folder)[heard_before:]) or []
+    check(heard == [RESULTS_A], "F1 announces the results: %s" % heard)
+
+
+def warning(client, window, folder):
+    heard_before = len(notifications(folder))
+    since = len(client.lines)
+    click(window, *IMAGE3)  # Hesapla of panel 3 with its size empty
+    if not check(warning_box(), "the warning box titled Hata shows"):
+        return
+    tamam = client.wait_for(lambda l: l[0] == "focus" and l[3] == "Tamam" and int(l[1]) == BUTTON,
+                            since)
+    check(tamam, "the focus is on its button Tamam")
+    texts = [name for name, (kind, _) in client.tree("Hata").items() if kind == TEXT]
+    check("Lütfen altıgen değerini giriniz!" in texts, "the warning reads its text: %s" % texts)
+    since = len(client.lines)
+    xdotool("key", "Return")
+    back = client.wait_for(lambda l: l[0] == "focus" and l[3] == NAME["d3"], since)
+    check(back, "Return closes it and gives the focus back to d3, the box it names")
+    check(notifications(folder)[heard_before:] == [],
+          "a warning announces nothing of its own: %s" % notifications(folder)[heard_before:])
+
+
+run(main, {"xdotool": "xdotool", "wine": "wine"}, accessibility=False)

@@ -1,0 +1,83 @@
+"""A fresh Wine prefix of a test's own, on the test's X server, as the Windows tests use it."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+from x_session import start
+
+
+class Wine:
+    """A fresh Wine prefix of the test's own, on the test's X server."""
+
+    def __init__(self):
+        self.prefix = tempfile.mkdtemp(prefix="agirlik-wine-")
+        # Made under a Turkish locale, so that Wine's Windows has a Turkish desk's code page
+        # (1254): the shortcut keeps its target also as a path in that code page, and with
+        # another one Wine cannot find the folder "Ağırlık hesaplama programı" through it.
+        locales = os.path.join(self.prefix, "locales")
+        os.makedirs(locales)
+        # localedef warns (and says so in its exit status) about the locale sources' own
+        # blemishes: the compiled locale is what counts.
+        subprocess.run(["localedef", "-c", "-i", "tr_TR", "-f", "UTF-8",
+                        os.path.join(locales, "tr_TR.UTF-8")], capture_output=True)
+        if not os.path.exists(os.path.join(locales, "tr_TR.UTF-8", "LC_CTYPE")):
+            raise RuntimeError("the Turkish locale could not be compiled (package locales)")
+        self.env = dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", LOCPATH=locales, LC_ALL="tr_TR.UTF-8")
+        self.run("wineboot", "-i")
+
+    def run(self, *args, timeout=300):
+        result = subprocess.run(["wine", *args], env=self.env, capture_output=True, text=True,
+                                timeout=timeout, errors="replace")
+        self.wait()
+        return result
+
+    def start(self, *args):
+        return start(["wine", *args], env=self.env, stdout=subprocess.DEVNULL,
+                     stderr=subprocess.DEVNULL)
+
+    def wait(self):
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=300)
+
+    def end(self):
+        subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
+        shutil.rmtree(self.prefix, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.end()
+
+    def path(self, *parts):
+        return os.path.join(self.prefix, "drive_c", *parts)
+
+    def registry(self, key):
+        """The values of a 64-bit registry key, or None where there is no such key. Exported to
+        a file: reg's console output would lose the Turkish letters to the console's code page."""
+        exported = os.path.join(self.prefix, "key.reg")
+        result = self.run("reg", "export", key, "Z:" + exported.replace("/", "\\"), "/y",
+                          "/reg:64")
+        if result.returncode != 0 or not os.path.exists(exported):
+            return None
+        with open(exported, encoding="utf-16") as f:
+            text = f.read()
+        os.remove(exported)
+        values = {}
+        for name, string, dword in re.findall(
+                r'^"((?:[^"\\]|\\.)*)"=(?:"((?:[^"\\]|\\.)*)"|dword:([0-9a-f]{8}))$', text, re.M):
+            unescape = (lambda t: re.sub(r"\\(.)", r"\1", t))
+            values[unescape(name)] = unescape(string) if not dword else int(dword, 16)
+        return values
+
+    def tree(self, *parts):
+        """Every file and folder below a folder of drive C:, as relative paths."""
+        top = self.path(*parts)
+        found = set()
+        for folder, dirs, files in os.walk(top):
+            for name in dirs + files:
+                found.add(os.path.relpath(os.path.join(folder, name), top))
+        return found
