@@ -81,6 +81,15 @@ PanelInputs inputsOf(Shape shape, const PanelTexts& texts)
     return in;
 }
 
+std::string priceAsRead(std::string_view price, const NumberFormat& format)
+{
+    std::string read(price);
+    for (char& c : read)
+        if (c == format.groupSeparator)
+            c = format.decimalSign;
+    return read;
+}
+
 Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
 {
     // The required texts in the order they are checked: size(s), length, count.
@@ -140,13 +149,7 @@ Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
     if (in.price.empty())
         return outcome;
 
-    // A group separator typed or pasted into the price (a point, in Turkish) is taken for the
-    // decimal sign: "12.5" is twelve and a half.
-    std::string price(in.price);
-    for (char& c : price)
-        if (c == format.groupSeparator)
-            c = format.decimalSign;
-    const std::optional<double> p = readNumber(price, format);
+    const std::optional<double> p = readNumber(priceAsRead(in.price, format), format);
     if (!p) {
         outcome.warning = Warning{Reason::NotANumber, Field::Price, kInvalidPriceText};
         return outcome;

@@ -6,6 +6,7 @@
 #include "number_text.h"
 #include "types.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,11 +37,17 @@ struct PanelTexts {
     std::string length = {};
     std::string price = {};
     std::string count = {};
+
+    bool operator==(const PanelTexts&) const = default;
 };
 
 // The one way from a panel's texts to what a calculation reads: on the flat panel the first
 // size box is the width. The inputs point into the texts, which must outlive them.
 PanelInputs inputsOf(Shape shape, const PanelTexts& texts);
+
+// The results' names, as the window paints them beside its boxes and a quote writes them.
+inline constexpr std::array<std::string_view, 4> kResultNames{"Miktarı", "Firesi", "Toplam",
+                                                              "Tutarı"};
 
 // Kilograms with three decimals; the cost with two, absent when the price text is empty or
 // cannot be used.
@@ -49,6 +56,8 @@ struct PanelResults {
     std::string waste;
     std::string total;
     std::optional<std::string> cost;
+
+    bool operator==(const PanelResults&) const = default;
 };
 
 // The input a warning is about, where the window moves the focus once the warning is closed.
@@ -77,5 +86,9 @@ struct Outcome {
 };
 
 Outcome hesapla(Shape shape, const PanelInputs& inputs, const NumberFormat& format = {});
+
+// The price text as the calculation reads it: a group separator typed or pasted into the price
+// (a point, in Turkish) is taken for the decimal sign, so "12.5" is twelve and a half.
+std::string priceAsRead(std::string_view price, const NumberFormat& format = {});
 
 } // namespace agirlik

@@ -214,6 +214,57 @@ char* writeFixed(char* first, char* limit, double value, int decimals)
     return last + 1;
 }
 
+// The text of a number from its digits: the whole part ("0" for none) grouped, the decimal
+// sign and the fraction's digits when there are any, the sign in the settings' negative form.
+std::string compose(std::string_view integer, std::string_view fraction, bool negative,
+                    const NumberFormat& format)
+{
+    if (integer == "0" && !format.leadingZero && !fraction.empty())
+        integer = {};
+
+    const std::size_t groupSize =
+        format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
+    const std::size_t separators =
+        groupSize > 0 && !integer.empty() ? (integer.size() - 1) / groupSize : 0;
+    std::string text(integer.size() + separators + 1 + fraction.size() + 3, '\0');
+    char* out = text.data();
+    const auto put = [&out](std::string_view part) {
+        for (char c : part)
+            *out++ = c;
+    };
+    if (negative) {
+        switch (format.negative) {
+        case NegativeForm::Parentheses: put("("); break;
+        case NegativeForm::LeadingMinus: put("-"); break;
+        case NegativeForm::LeadingMinusSpace: put("- "); break;
+        case NegativeForm::TrailingMinus:
+        case NegativeForm::TrailingSpaceMinus: break;
+        }
+    }
+    // Digits before the first separator, then a separator before each further group.
+    std::size_t head = separators > 0 ? integer.size() - separators * groupSize : integer.size();
+    put(integer.substr(0, head));
+    for (; head < integer.size(); head += groupSize) {
+        *out++ = format.groupSeparator;
+        put(integer.substr(head, groupSize));
+    }
+    if (!fraction.empty()) {
+        *out++ = format.decimalSign;
+        put(fraction);
+    }
+    if (negative) {
+        switch (format.negative) {
+        case NegativeForm::Parentheses: put(")"); break;
+        case NegativeForm::TrailingMinus: put("-"); break;
+        case NegativeForm::TrailingSpaceMinus: put(" -"); break;
+        case NegativeForm::LeadingMinus:
+        case NegativeForm::LeadingMinusSpace: break;
+        }
+    }
+    text.resize(static_cast<std::size_t>(out - text.data()));
+    return text;
+}
+
 } // namespace
 
 std::optional<double> readNumber(std::string_view text, const NumberFormat& format)
@@ -284,50 +335,64 @@ std::optional<std::string> writeNumber(double value, int decimals, const NumberF
     }
     if (zero)
         negative = false; // no "-0,000"
-    if (integer == "0" && !format.leadingZero && !fraction.empty())
-        integer = {};
+    return compose(integer, fraction, negative, format);
+}
 
-    const std::size_t groupSize =
-        format.groupSize > 0 ? static_cast<std::size_t>(format.groupSize) : 0;
-    const std::size_t separators =
-        groupSize > 0 && !integer.empty() ? (integer.size() - 1) / groupSize : 0;
-    std::string text(integer.size() + separators + 1 + fraction.size() + 3, '\0');
-    char* out = text.data();
-    const auto put = [&out](std::string_view part) {
-        for (char c : part)
-            *out++ = c;
-    };
-    if (negative) {
-        switch (format.negative) {
-        case NegativeForm::Parentheses: put("("); break;
-        case NegativeForm::LeadingMinus: put("-"); break;
-        case NegativeForm::LeadingMinusSpace: put("- "); break;
-        case NegativeForm::TrailingMinus:
-        case NegativeForm::TrailingSpaceMinus: break;
+namespace {
+
+// The digits of a text as writeNumber writes it with `decimals` decimals, separators gone:
+// whole units then exactly `decimals` digits of the fraction. Nothing for any other text.
+std::optional<std::string> digitsOf(std::string_view text, int decimals, const NumberFormat& format)
+{
+    std::string digits;
+    int fraction = -1; // digits after the decimal sign; -1 before it
+    for (char c : text) {
+        if (isDigit(c)) {
+            digits += c;
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == format.decimalSign && fraction < 0 && decimals > 0) {
+            fraction = 0;
+        } else if (c != format.groupSeparator || fraction >= 0 || digits.empty()) {
+            return std::nullopt;
         }
     }
-    // Digits before the first separator, then a separator before each further group.
-    std::size_t head = separators > 0 ? integer.size() - separators * groupSize : integer.size();
-    put(integer.substr(0, head));
-    for (; head < integer.size(); head += groupSize) {
-        *out++ = format.groupSeparator;
-        put(integer.substr(head, groupSize));
-    }
-    if (!fraction.empty()) {
-        *out++ = format.decimalSign;
-        put(fraction);
-    }
-    if (negative) {
-        switch (format.negative) {
-        case NegativeForm::Parentheses: put(")"); break;
-        case NegativeForm::TrailingMinus: put("-"); break;
-        case NegativeForm::TrailingSpaceMinus: put(" -"); break;
-        case NegativeForm::LeadingMinus:
-        case NegativeForm::LeadingMinusSpace: break;
+    if (digits.empty() || std::max(fraction, 0) != decimals)
+        return std::nullopt;
+    return digits;
+}
+
+} // namespace
+
+std::optional<std::string> sumNumbers(const std::vector<std::string_view>& texts, int decimals,
+                                      const NumberFormat& format)
+{
+    if (decimals < 0)
+        return std::nullopt;
+    // Added as written, digit by digit from the right, as on paper: no digit is ever lost.
+    std::string sum(static_cast<std::size_t>(decimals) + 1, '0'); // least significant first
+    for (std::string_view text : texts) {
+        const std::optional<std::string> digits = digitsOf(text, decimals, format);
+        if (!digits)
+            return std::nullopt;
+        if (sum.size() <= digits->size())
+            sum.resize(digits->size() + 1, '0');
+        int carry = 0;
+        for (std::size_t i = 0; i < sum.size(); ++i) {
+            const int digit = i < digits->size() ? (*digits)[digits->size() - 1 - i] - '0' : 0;
+            const int place = sum[i] - '0' + digit + carry;
+            sum[i] = static_cast<char>('0' + place % 10);
+            carry = place / 10;
         }
     }
-    text.resize(static_cast<std::size_t>(out - text.data()));
-    return text;
+    std::string ordered(sum.rbegin(), sum.rend());
+    std::string_view integer(ordered);
+    integer.remove_suffix(static_cast<std::size_t>(decimals));
+    while (integer.size() > 1 && integer.front() == '0')
+        integer.remove_prefix(1);
+    const std::string_view fraction =
+        std::string_view(ordered).substr(ordered.size() - static_cast<std::size_t>(decimals));
+    return compose(integer, fraction, false, format);
 }
 
 } // namespace agirlik

@@ -14,10 +14,12 @@
 //   writeNumber(999.9996, 3)    -> "1.000,000"
 //   writeNumber(58875.3645, 2)  -> "58.875,36"
 //   writeNumber(0.125, 2)       -> "0,13"     (an exact tie goes away from zero)
+//   sumNumbers({"0,617", "39.250,243"}, 3) -> "39.250,860"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace agirlik {
 
@@ -51,5 +53,12 @@ inline constexpr int kMaxDecimals = 20;
 // commercial rounding does. A value that rounds to zero is written without a sign.
 // No text for an infinite or NaN value or a decimals count out of range.
 std::optional<std::string> writeNumber(double value, int decimals, const NumberFormat& format = {});
+
+// The exact sum of number texts that each have exactly `decimals` decimals, as writeNumber
+// writes them: digits, group separators before the decimal sign, no sign. The texts are added
+// digit by digit, never as binary fractions, so the sum is that of what they show, to the last
+// digit and of any size. No text when a text is not of that form.
+std::optional<std::string> sumNumbers(const std::vector<std::string_view>& texts, int decimals,
+                                      const NumberFormat& format = {});
 
 } // namespace agirlik

@@ -3,6 +3,7 @@
 // the geometry of the painted background they sit on. The drawing program in tools/ paints
 // the background from the same numbers, so the heads stay in register with the controls.
 
+#include "hesapla.h"
 #include "types.h"
 
 #include <array>
@@ -120,8 +121,7 @@ inline constexpr std::string_view kKilograms = "Kg";
 // Row 1 positions of the painted words; later rows add kRowStep.
 inline constexpr int kFirstHeadTop = 30;  // cap tops of the heads over the first line
 inline constexpr int kSecondHeadTop = 96; // over the second line
-inline constexpr std::array<std::string_view, 4> kResultWords{"Miktarı", "Firesi", "Toplam",
-                                                              "Tutarı"};
+inline constexpr std::array<std::string_view, 4> kResultWords = kResultNames;
 inline constexpr std::array<int, 4> kResultWordTop{30, 61, 92, 123};
 inline constexpr int kResultWordX = 766;
 inline constexpr int kResultColonX = 822;

@@ -29,6 +29,44 @@ TEST(NumberText, ExamplesInTheHeaderComment)
     EXPECT_EQ(writeNumber(999.9996, 3), "1.000,000");
     EXPECT_EQ(writeNumber(58875.3645, 2), "58.875,36");
     EXPECT_EQ(writeNumber(0.125, 2), "0,13");
+    EXPECT_EQ(sumNumbers({"0,617", "39.250,243"}, 3), "39.250,860");
+}
+
+TEST(NumberText, SumsShownTextsExactly)
+{
+    const std::optional<std::string> kNoSum;
+    struct Case {
+        std::string name;
+        std::vector<std::string_view> texts;
+        int decimals;
+        std::optional<std::string> sum;
+    };
+    const Case cases[] = {
+        {"nothing adds up to zero", {}, 3, "0,000"},
+        {"a carry into a new group", {"999,999", "0,001"}, 3, "1.000,000"},
+        {"a sum that binary fractions miss", {"0,1", "0,2"}, 1, "0,3"},
+        // Added as doubles and rounded, these come to ...934,38.
+        {"the last digit of a large sum", {"91.670.563.181.357,27", "68.088.805.345.577,10"}, 2,
+         "159.759.368.526.934,37"},
+        {"four totals just under the result limit",
+         {"999.999.999.999.999,999", "999.999.999.999.999,999", "999.999.999.999.999,999",
+          "1,003"},
+         3, "3.000.000.000.000.001,000"},
+        {"leading zeros", {"007", "0.001"}, 0, "8"},
+        {"whole numbers", {"1.000", "24"}, 0, "1.024"},
+        {"too few decimals", {"0,61"}, 3, kNoSum},
+        {"too many decimals", {"0,6170"}, 3, kNoSum},
+        {"a separator after the decimal sign", {"0,6.17"}, 3, kNoSum},
+        {"a sign", {"-0,617"}, 3, kNoSum},
+        {"an empty text", {""}, 3, kNoSum},
+        {"blanks", {" 0,617"}, 3, kNoSum},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sumNumbers(c.texts, c.decimals), c.sum);
+    }
+    const NumberFormat english{.decimalSign = '.', .groupSeparator = ','};
+    EXPECT_EQ(sumNumbers({"1,234.50", "0.50"}, 2, english), "1,235.00");
 }
 
 TEST(NumberText, ReadsTurkishNumberTexts)
