@@ -5,9 +5,12 @@
 #include "key_filter.h"
 #include "layout.h"
 #include "link_area.h"
+#include "accessibility/accessibility.h"
 #include "list_style.h"
+#include "notice.h"
 #include "panel.h"
 #include "picture.h"
+#include "quote_copy.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 // The pictures are compiled into this static library; a program that links it must name
@@ -78,6 +82,13 @@ Form1::Form1(QWidget* parent)
     connect(m_label1, &QAbstractButton::clicked, this,
             [] { QDesktopServices::openUrl(makerSite()); });
 
+    m_notice = new Notice(this);
+    auto* quoteKey = new QShortcut(kQuoteKey, this);
+    quoteKey->setContext(Qt::WindowShortcut);
+    connect(quoteKey, &QShortcut::activated, this, &Form1::copyQuote);
+    setAccessibleDescription(
+        QStringLiteral("F1 paneli hesaplar. F2 hesaplanan panellerin teklifini panoya kopyalar."));
+
     setTabOrder();
     m_panels[0]->inputs().first()->setFocus();
 
@@ -105,6 +116,13 @@ void Form1::tuskontrol(int keyCode, int panelNumber)
         return;
     if (keyCode == kKeyCodeF1)
         m_panels[static_cast<std::size_t>(panelNumber - 1)]->calculate();
+}
+
+void Form1::copyQuote()
+{
+    const QString told = agirlik::copyQuote(m_panels);
+    m_notice->showText(told);
+    announce(told);
 }
 
 void Form1::paintEvent(QPaintEvent*)

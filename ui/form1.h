@@ -10,6 +10,7 @@ namespace agirlik {
 
 class Panel;
 class LinkArea;
+class Notice;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     // The key dispatcher: F1 (code 112) in any input of a panel calculates that panel.
     void tuskontrol(int keyCode, int panelNumber);
 
+    // The quote key (F2), from any control: the quote of every calculated panel to the
+    // clipboard, and the user told what was copied, without the focus moving.
+    void copyQuote();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -30,6 +35,7 @@ private:
 
     std::array<Panel*, 4> m_panels{};
     LinkArea* m_label1 = nullptr;
+    Notice* m_notice = nullptr;
 };
 
 } // namespace agirlik

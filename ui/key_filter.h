@@ -26,4 +26,8 @@ bool dropsKey(CharFilter filter, const QKeyEvent& event);
 inline constexpr int kKeyCodeF1 = 112;
 int keyCode(const QKeyEvent& event);
 
+// The quote key: the window's one shortcut of its own, beside F1, a function key as F1 is, so
+// it types nothing and clashes with no editing key.
+inline constexpr Qt::Key kQuoteKey = Qt::Key_F2;
+
 } // namespace agirlik

@@ -96,6 +96,12 @@ inline constexpr int kListArrowWidth = 14;
 // The transparent area over the maker's name plate.
 inline constexpr Rect kLabel1{344, 608, 297, 33};
 
+// The short sign of what the quote key did: on the banner right of the name plate, where it
+// covers no control, in up to three lines.
+inline constexpr Rect kNotice{656, 617, 312, 44};
+inline constexpr int kNoticeFontPixels = 12;
+inline constexpr int kNoticeMilliseconds = 6000;
+
 // --- The background picture (985 x 674; the rightmost client column shows the back colour).
 inline constexpr int kBackgroundWidth = 985;
 inline constexpr int kBackgroundHeight = 674;

@@ -178,20 +178,26 @@ QWidget* Panel::input(Field field) const
     return nullptr;
 }
 
+PanelTexts Panel::texts() const
+{
+    PanelTexts texts;
+    for (const PanelInput& row : kPanelInputs) {
+        const QWidget* control = m_controls.inputs[index(row.input)];
+        if (!control)
+            continue;
+        if (row.isList)
+            texts.*row.position =
+                static_cast<std::int16_t>(static_cast<const QComboBox*>(control)->currentIndex());
+        else
+            texts.*row.text = static_cast<const QLineEdit*>(control)->text().toStdString();
+    }
+    return texts;
+}
+
 void Panel::calculate()
 {
     // The texts live here while hesapla looks at them.
-    const QLineEdit* thickness = box(Input::Thickness);
-    const PanelTexts texts{
-        .material = static_cast<MaterialIndex>(list(Input::Stok)->currentIndex()),
-        .unit = static_cast<UnitIndex>(list(Input::Birim)->currentIndex()),
-        .blade = static_cast<BladeIndex>(list(Input::Testere)->currentIndex()),
-        .size = box(Input::Size)->text().toStdString(),
-        .thickness = thickness ? thickness->text().toStdString() : std::string(),
-        .length = box(Input::Miktar)->text().toStdString(),
-        .price = box(Input::Fiyat)->text().toStdString(),
-        .count = box(Input::Adet)->text().toStdString(),
-    };
+    const PanelTexts texts = this->texts();
     const Outcome outcome = hesapla(shape(), inputsOf(shape(), texts));
     if (const auto& results = outcome.results) {
         const Controls& c = m_controls;
@@ -200,6 +206,7 @@ void Panel::calculate()
         c.sonuc[2]->setText(fromCore(results->total));
         if (results->cost)
             c.sonuc[3]->setText(fromCore(*results->cost));
+        m_last = Calculation{shape(), texts, *results};
         if (!outcome.warning)
             announce(spoken(*results));
     }

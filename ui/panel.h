@@ -6,6 +6,7 @@
 #include "key_filter.h"
 #include "layout.h"
 #include "panel_inputs.h"
+#include "quote.h"
 
 #include <QFont>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -46,6 +48,12 @@ public:
     // Reads the panel into a PanelInputs, runs hesapla and shows the outcome: the results in
     // the result boxes, or the warning box and then the focus on the input it names.
     void calculate();
+
+    // The panel's texts and list positions as they stand.
+    PanelTexts texts() const;
+
+    // What the panel last calculated, with the results on view, until it calculates again.
+    const std::optional<Calculation>& lastCalculation() const { return m_last; }
 
     // BOY (whole bars) fixes the count at 1 and takes the count box and blade list out of play.
     void applyUnitRule();
@@ -81,6 +89,7 @@ private:
     QWidget* m_window;
     Controls m_controls;
     QHash<const QObject*, CharFilter> m_filters;
+    std::optional<Calculation> m_last;
 };
 
 } // namespace agirlik

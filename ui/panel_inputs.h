@@ -1,13 +1,14 @@
 #pragma once
 // A panel's inputs in tab order, in one table: from it a panel makes its controls (named,
-// spoken, placed and filtered), its tab order and the inputs its warnings lead to, and the
-// tests take their list of the window's inputs.
+// spoken, placed and filtered), its tab order, the inputs its warnings lead to and the texts
+// its calculation reads, and the tests take their list of the window's inputs.
 
 #include "hesapla.h"
 #include "key_filter.h"
 #include "layout.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,28 +28,35 @@ struct PanelInput {
     layout::Rect layout::PanelLayout::*place = nullptr;
     std::array<Field, 2> warnings = {Field::None, Field::None}; // the warnings that lead here
     bool flatOnly = false;
+    std::string PanelTexts::*text = nullptr;       // where a box's text goes for the calculation
+    std::int16_t PanelTexts::*position = nullptr; // ... or a list's position
 };
 
 // clang-format off
 inline constexpr std::array<PanelInput, 8> kPanelInputs{{
     {.input = Input::Stok, .name = "stok", .isList = true, .head = layout::kHeadMaterial,
-     .place = &layout::PanelLayout::stok},
+     .place = &layout::PanelLayout::stok, .position = &PanelTexts::material},
     {.input = Input::Size, .name = "d", .panelHead = &layout::PanelLayout::sizeHead,
-     .place = &layout::PanelLayout::size, .warnings = {Field::Size, Field::Width}},
+     .place = &layout::PanelLayout::size, .warnings = {Field::Size, Field::Width},
+     .text = &PanelTexts::size},
     {.input = Input::Thickness, .name = "d5", .numbered = false,
      .panelHead = &layout::PanelLayout::thicknessHead, .place = &layout::PanelLayout::thickness,
-     .warnings = {Field::Thickness, Field::None}, .flatOnly = true},
+     .warnings = {Field::Thickness, Field::None}, .flatOnly = true,
+     .text = &PanelTexts::thickness},
     {.input = Input::Miktar, .name = "miktar", .head = layout::kHeadLength,
-     .place = &layout::PanelLayout::miktar, .warnings = {Field::Length, Field::None}},
+     .place = &layout::PanelLayout::miktar, .warnings = {Field::Length, Field::None},
+     .text = &PanelTexts::length},
     {.input = Input::Birim, .name = "birim", .isList = true, .head = layout::kHeadUnit,
-     .place = &layout::PanelLayout::birim},
+     .place = &layout::PanelLayout::birim, .position = &PanelTexts::unit},
     {.input = Input::Fiyat, .name = "fiyat", .head = layout::kHeadPrice,
-     .place = &layout::PanelLayout::fiyat, .warnings = {Field::Price, Field::None}},
+     .place = &layout::PanelLayout::fiyat, .warnings = {Field::Price, Field::None},
+     .text = &PanelTexts::price},
     {.input = Input::Testere, .name = "testere", .isList = true, .head = layout::kHeadBlade,
-     .place = &layout::PanelLayout::testere},
+     .place = &layout::PanelLayout::testere, .position = &PanelTexts::blade},
     {.input = Input::Adet, .name = "adet", .filter = CharFilter::WholeNumber,
      .head = layout::kHeadCount, .place = &layout::PanelLayout::adet,
-     .warnings = {Field::Count, Field::None}},
+     .warnings = {Field::Count, Field::None},
+     .text = &PanelTexts::count},
 }};
 // clang-format on
 

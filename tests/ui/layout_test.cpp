@@ -55,6 +55,7 @@ private Q_SLOTS:
         QTest::newRow("sonuc2_4") << "sonuc2_4" << QRect(832, 269, 89, 19);
         QTest::newRow("sonuc4_1") << "sonuc4_1" << QRect(832, 477, 89, 19);
         QTest::newRow("Label1") << "Label1" << QRect(344, 608, 297, 33);
+        QTest::newRow("notice") << "notice" << QRect(656, 617, 312, 44);
         // clang-format on
     }
     void places()
@@ -69,7 +70,7 @@ private Q_SLOTS:
     void every_control_is_there_and_none_overlaps()
     {
         const QList<QWidget*> list = controls();
-        QCOMPARE(list.size(), 29 + 16 + 4 + 1);
+        QCOMPARE(list.size(), 29 + 16 + 4 + 1 + 1);
         for (qsizetype i = 0; i < list.size(); ++i)
             for (qsizetype j = i + 1; j < list.size(); ++j)
                 QVERIFY2(!list[i]->geometry().intersects(list[j]->geometry()),

@@ -77,6 +77,7 @@ private Q_SLOTS:
         QTest::newRow("sonuc3_4") << "sonuc3_4" << "Altıgen, Tutarı" << int(QAccessible::EditableText);
         QTest::newRow("Image1") << "Image1" << "Hesapla, Yuvarlak" << int(QAccessible::Button);
         QTest::newRow("Label1") << "Label1" << "VELMORA web sitesi" << int(QAccessible::Link);
+        QTest::newRow("notice") << "notice" << "Bildirim" << int(QAccessible::StaticText);
         // clang-format on
     }
     void every_control_has_its_own_spoken_name()
@@ -100,7 +101,7 @@ private Q_SLOTS:
             QVERIFY2(!names.contains(name), qPrintable(name + " twice"));
             names << name;
         }
-        QCOMPARE(names.size(), 50);
+        QCOMPARE(names.size(), 51);
         // A list still tells its chosen entry.
         QCOMPARE(accessible("testere4")->text(QAccessible::Value), QStringLiteral("27 x 0.9 mm"));
     }

@@ -1,0 +1,181 @@
+// The quote key (F2): what it copies, what it tells, and what it leaves alone.
+
+#include "form1.h"
+#include "warning_watcher.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+#include <memory>
+
+using agirlik::Form1;
+
+namespace {
+
+// Worked example A in panel 1 and D in panel 2, and the lines their quote has.
+const QList<std::pair<QString, QString>> kExampleA{
+    {"d1", "10"}, {"miktar1", "1000"}, {"adet1", "1"}, {"fiyat1", "1000"}};
+const QList<std::pair<QString, QString>> kExampleD{
+    {"d2", "100"}, {"miktar2", "250"}, {"adet2", "2"}, {"fiyat2", "1,5"}};
+const QString kLineA = "Yuvarlak 10 mm, Demir Alaşımları, 1000 mm × 1 adet, testere 27 x 0.9 mm: "
+                       "Miktarı 0,617 kg, Firesi 0,001 kg, Toplam 0,617 kg, Tutarı 617,00 "
+                       "(kg fiyatı 1000)\n";
+const QString kLineD = "Kare 100 mm, Demir Alaşımları, 250 m × 2 adet, testere 27 x 0.9 mm: "
+                       "Miktarı 39.250,000 kg, Firesi 0,243 kg, Toplam 39.250,243 kg, "
+                       "Tutarı 58.875,36 (kg fiyatı 1,5)\n";
+const QString kNothing = "Kopyalanacak hesap yok: önce F1 ile hesaplayın.";
+
+} // namespace
+
+class QuoteKeyTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> m_form;
+
+    template <typename T = QLineEdit>
+    T* find(const QString& name) const
+    {
+        T* w = m_form->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    void fill(const QList<std::pair<QString, QString>>& texts)
+    {
+        for (const auto& [name, text] : texts)
+            find(name)->setText(text);
+    }
+    // F1 in the panel's first box, as the user calculates.
+    void calculate(int panel)
+    {
+        QLineEdit* size = find(QStringLiteral("d%1").arg(panel));
+        size->setFocus();
+        QTest::keyClick(size, Qt::Key_F1);
+    }
+    QString notice() const
+    {
+        const auto* sign = find<QLabel>("notice");
+        return sign->isVisible() ? sign->text() : QString();
+    }
+    static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("önceki"));
+        m_form = std::make_unique<Form1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        find<QComboBox>("birim2")->setCurrentIndex(2); // M, as example D has it
+    }
+    void cleanup() { m_form.reset(); }
+
+    void copies_the_calculated_panels_in_the_windows_order()
+    {
+        fill(kExampleD);
+        calculate(2);
+        fill(kExampleA);
+        calculate(1);
+        find("miktar3")->setFocus(); // a box of a panel that has not calculated
+        QTest::keyClick(find("miktar3"), Qt::Key_F2);
+        QCOMPARE(clipboardText(),
+                 kLineA + kLineD + "Genel toplam: 39.250,860 kg, Tutarı 59.492,36\n");
+        QCOMPARE(notice(), QStringLiteral("2 panelin teklifi kopyalandı."));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("miktar3"));
+    }
+
+    void copies_from_any_control_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("a list") << "testere4";
+        QTest::newRow("a result box") << "sonuc1_3";
+        QTest::newRow("the count box") << "adet1";
+    }
+    void copies_from_any_control()
+    {
+        QFETCH(QString, control);
+        fill(kExampleA);
+        calculate(1);
+        QWidget* w = find<QWidget>(control);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F2);
+        QCOMPARE(clipboardText(), kLineA);
+        QCOMPARE(QApplication::focusWidget(), w);
+    }
+
+    void with_nothing_calculated_the_clipboard_keeps_its_text()
+    {
+        fill(kExampleA); // typed, but never calculated
+        QTest::keyClick(find("d1"), Qt::Key_F2);
+        QCOMPARE(clipboardText(), QStringLiteral("önceki"));
+        QCOMPARE(notice(), kNothing);
+    }
+
+    void inputs_changed_after_F1_copy_what_was_calculated()
+    {
+        fill(kExampleA);
+        calculate(1);
+        find("miktar1")->setText("2000");
+        find<QComboBox>("stok1")->setCurrentIndex(3);
+        QTest::keyClick(find("d1"), Qt::Key_F2);
+        QCOMPARE(clipboardText(), kLineA);
+        QCOMPARE(notice(), QStringLiteral("1 panelin teklifi kopyalandı. Dikkat: Yuvarlak "
+                                          "girdileri hesaptan sonra değişti."));
+    }
+
+    // The cost box still shows the cost of the calculation before; the quote has no cost.
+    // 100 mm² × 2000 mm × 0,0000061653 = 1,23306 kg; the waste 100 × 0,0000061653 × 1,55.
+    void a_price_that_made_no_cost_is_not_copied()
+    {
+        fill(kExampleA);
+        calculate(1);
+        find("fiyat1")->setText("1,2,3");
+        find("miktar1")->setText("2000");
+        {
+            WarningWatcher watcher;
+            calculate(1);
+            QCOMPARE(watcher.texts(), QStringList{"Lütfen geçerli bir fiyat giriniz!"});
+        }
+        QCOMPARE(find("sonuc1_4")->text(), QStringLiteral("617,00"));
+        QTRY_COMPARE(QApplication::focusWidget(), find("fiyat1")); // the box closed
+        QTest::keyClick(find("fiyat1"), Qt::Key_F2);
+        QCOMPARE(clipboardText(),
+                 QStringLiteral("Yuvarlak 10 mm, Demir Alaşımları, 2000 mm × 1 adet, testere 27 "
+                                "x 0.9 mm: Miktarı 1,233 kg, Firesi 0,001 kg, Toplam 1,234 kg\n"));
+    }
+
+    void a_spreadsheet_gets_a_cell_for_each_figure()
+    {
+        fill(kExampleD);
+        calculate(2);
+        QTest::keyClick(find("d2"), Qt::Key_F2);
+        const QString html = QGuiApplication::clipboard()->mimeData()->html();
+        QVERIFY2(html.contains("<td x:num=\"39250.243\">39.250,243</td>"), qPrintable(html));
+        QVERIFY2(html.contains("<td x:num=\"1.5\">1,5</td>"), qPrintable(html));
+        QVERIFY2(html.contains(">Demir Alaşımları</td>"), qPrintable(html));
+        QCOMPARE(html.count("<tr>"), 2); // the head and the panel
+    }
+
+    void the_sign_covers_no_control_and_goes_away()
+    {
+        QTest::keyClick(find("d1"), Qt::Key_F2);
+        const auto* sign = find<QLabel>("notice");
+        QVERIFY(sign->isVisible());
+        QCOMPARE(sign->focusPolicy(), Qt::NoFocus);
+        for (const QWidget* control : m_form->findChildren<QWidget*>()) {
+            if (control == sign || !control->isVisible() || control->parentWidget() != m_form.get())
+                continue;
+            QVERIFY2(!control->geometry().intersects(sign->geometry()),
+                     qPrintable(control->objectName()));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!sign->isVisible(), 10000);
+    }
+};
+
+QTEST_MAIN(QuoteKeyTest)
+#include "quote_key_test.moc"

@@ -1,0 +1,40 @@
+#include "notice.h"
+
+#include "layout.h"
+
+namespace agirlik {
+
+Notice::Notice(QWidget* window) : QLabel(window)
+{
+    setObjectName(QStringLiteral("notice"));
+    // Screen readers hear the text as an announcement when it shows; exploring the window they
+    // find the sign by its name, the last text as its description.
+    setAccessibleName(QStringLiteral("Bildirim"));
+    setGeometry(layout::kNotice.x, layout::kNotice.y, layout::kNotice.w, layout::kNotice.h);
+    setWordWrap(true);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont font = this->font();
+    font.setPixelSize(layout::kNoticeFontPixels);
+    font.setBold(true);
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    hide();
+
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(layout::kNoticeMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void Notice::showText(const QString& text)
+{
+    setText(text);
+    setAccessibleDescription(text);
+    show();
+    m_timer.start();
+}
+
+} // namespace agirlik
