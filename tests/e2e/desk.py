@@ -26,23 +26,40 @@ EXAMPLES = [
 ]
 
 
+# The quote's line of each worked example (F2), written out by hand from its inputs and results.
+QUOTE_LINES = {
+    "A": "Yuvarlak 10 mm, Demir Alaşımları, 1000 mm × 1 adet, testere 27 x 0.9 mm: Miktarı 0,617 kg, "
+         "Firesi 0,001 kg, Toplam 0,617 kg, Tutarı 617,00 (kg fiyatı 1000)\n",
+    "D": "Kare 100 mm, Demir Alaşımları, 250 m × 2 adet, testere 27 x 0.9 mm: Miktarı 39.250,000 kg, "
+         "Firesi 0,243 kg, Toplam 39.250,243 kg, Tutarı 58.875,36 (kg fiyatı 1,5)\n",
+    "B": "Lama 50 × 10 mm, Demir Alaşımları, 2,5 m × 2 adet, testere 27 x 0.9 mm: Miktarı 19,625 kg, "
+         "Firesi 0,012 kg, Toplam 19,637 kg, Tutarı 245,46 (kg fiyatı 12,5)\n",
+}
+NOTHING_TO_QUOTE = "Kopyalanacak hesap yok: önce F1 ile hesaplayın."
+
+
 def sonuc(panel):
     return [(876, top + 9) for top in SONUC_TOPS[panel]]
 
 
-def clipboard():
-    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
-                            text=True, timeout=20)
-    return result.stdout if result.returncode == 0 else None
+def clipboard(target=None):
+    """The clipboard's text, or its form of that target ("text/html"), as UTF-8; None when it
+    has none."""
+    extra = ["-t", target] if target else []
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard", *extra],
+                            capture_output=True, timeout=20)
+    return result.stdout.decode("utf-8") if result.returncode == 0 else None
 
 
-def empty_clipboard():
-    subprocess.run(["xclip", "-i", "-selection", "clipboard", "/dev/null"], check=True, timeout=20)
+def put_on_clipboard(text=""):
+    """Puts the text alone on the clipboard (an empty text by default)."""
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode("utf-8"),
+                   check=True, timeout=20)
 
 
 def copied_from(window, place):
     """What a user copies from a box: click, select its whole text, Ctrl+C."""
-    empty_clipboard()
+    put_on_clipboard()
     click(window, *place)
     xdotool("key", "End", "shift+Home", "ctrl+c")
     return wait_for(clipboard)

@@ -6,6 +6,7 @@ Run as CTest does:
     scripts/virtual_screen dbus-run-session -- e2e_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
 It starts the program and ends exactly that (the virtual X server ends with the test). A
 screenshot of the window is saved to OUTPUT_FOLDER/window.png. The web browser is a stand-in that writes down what it opens.
+The quote key's clipboard is read with xclip, its table through LibreOffice Calc (spreadsheet.py).
 """
 
 import os
@@ -15,6 +16,9 @@ import sys
 
 import pyatspi
 
+import spreadsheet
+from desk import (EXAMPLES, NOTHING_TO_QUOTE, QUOTE_LINES, clipboard, put_on_clipboard,
+                  type_example)
 from x_session import (check, click, output_folder, require_virtual_screen, run, start_program,
                        wait_for, warning_box, xdotool)
 
@@ -115,6 +119,7 @@ def main():
     check(wait_for(application) is not None, "the program is on the accessibility bus")
     check(wait_for(focused_name) == "Yuvarlak, Stok Kodu",
           "the focus starts in stok1 (%s)" % focused_name())
+    nothing_to_quote()
     keys_reach_the_boxes(window)
     example_d_by_f1(window)
     warning(window)
@@ -122,6 +127,7 @@ def main():
     clients_write_only_inputs()
     a_list_to_a_screen_reader()
     the_site_opens_once(window, opened)
+    the_quote_by_f2(window)
     subprocess.run(["import", "-window", window, os.path.join(OUT, "window.png")], check=True, timeout=20)
     print("screenshot: " + os.path.join(OUT, "window.png"))
 
@@ -247,4 +253,47 @@ def the_site_opens_once(window, opened):
     check(lines(opened) == [SITE], "a double-click on Label1 opens the site once: %s" % lines(opened))
 
 
-run(main, {"xdotool": "xdotool", "import": "imagemagick"})
+def notice():
+    """What the sign on the banner said last, as the accessibility bus tells it."""
+    node = find("Bildirim")
+    return node.description if node is not None else None
+
+
+def nothing_to_quote():
+    """F2 before any calculation says so and leaves the clipboard as it was."""
+    put_on_clipboard("önceki metin")
+    xdotool("key", "F2")
+    check(wait_for(lambda: notice() == NOTHING_TO_QUOTE),
+          "F2 with nothing calculated says so: %s" % notice())
+    check(clipboard() == "önceki metin", "the clipboard keeps its text: %r" % clipboard())
+
+
+def the_quote_by_f2(window):
+    """Example A typed into panel 1 beside example D in panel 2; F2 from a box of another panel
+    copies both as Turkish text and as a table that a spreadsheet reads as cells."""
+    type_example(window, EXAMPLES[0])
+    click(window, 653, 358)  # fiyat3: a box of a panel that has not calculated
+    xdotool("key", "F2")
+    expected = QUOTE_LINES["A"] + QUOTE_LINES["D"] + "Genel toplam: 39.250,860 kg, Tutarı 59.492,36\n"
+    check(wait_for(lambda: clipboard() == expected),
+          "F2 copies the quote, Turkish letters intact: %r" % clipboard())
+    check(notice() == "2 panelin teklifi kopyalandı.", "the sign says so: %s" % notice())
+    price = find("Altıgen, Fiyatı")
+    check(price is not None and price.getState().contains(pyatspi.STATE_FOCUSED),
+          "the focus stays in fiyat3")
+    rows = spreadsheet.cells(clipboard("text/html") or "", OUT)
+    check(rows[1:] == [
+        [("text", "Yuvarlak"), ("float", 10), None, ("text", "Demir Alaşımları"), ("float", 1000),
+         ("text", "mm"), ("float", 1), ("text", "27 x 0.9 mm"), ("float", 0.617),
+         ("float", 0.001), ("float", 0.617), ("float", 1000), ("float", 617)],
+        [("text", "Kare"), ("float", 100), None, ("text", "Demir Alaşımları"), ("float", 250),
+         ("text", "m"), ("float", 2), ("text", "27 x 0.9 mm"), ("float", 39250),
+         ("float", 0.243), ("float", 39250.243), ("float", 1.5), ("float", 58875.36)],
+        [("text", "Genel toplam")] + [None] * 9 + [("float", 39250.86), None, ("float", 59492.36)],
+    ], "a spreadsheet in Turkish makes a cell of each figure, numbers as numbers: %s" % rows[1:])
+    check(rows and rows[0][0] == ("text", "Şekil") and len(rows[0]) == 13,
+          "the table has its head row: %s" % (rows[:1],))
+
+
+run(main, {"xdotool": "xdotool", "import": "imagemagick", "xclip": "xclip",
+           "soffice": "libreoffice-calc-nogui"})

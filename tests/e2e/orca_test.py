@@ -2,7 +2,8 @@
 """A blind user's walk through the built program with the Orca screen reader: every control of
 panel 1 by Tab, a list changed by the arrow keys, by a letter and in its open list by the
 mouse and by keys (each new entry heard from the reader or from the program, not both), a
-calculation by F1 whose results must be heard, and one warning. Orca writes each utterance to
+calculation by F1 whose results must be heard, one warning, and the quote key (F2) before
+and after a calculation, each press told once. Orca writes each utterance to
 its debug file, which the test reads as it is written: each key is pressed once Orca has
 echoed the one before and said what that step must bring, and after the walk the test checks
 that what must be heard was heard, in order.
@@ -15,7 +16,6 @@ import os
 import pty
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import threading
@@ -40,6 +40,7 @@ WINDOW = None  # the program's window, once it runs
 ONCE, BY_ORCA = "once", "by Orca"
 WALK = [
     ([], ["Yuvarlak, Stok Kodu combo box", "Demir Alaşımları"]),
+    (["F2"], ["Kopyalanacak hesap yok: önce F1 ile hesaplayın."]),  # the quote key, too early
     (["Tab"], ["Yuvarlak, Yuvarlak mm text"]),
     (["type:20", "Tab"], ["Yuvarlak, Miktar text"]),
     (["type:100", "Tab"], ["Yuvarlak, Birim combo box", "MM"]),
@@ -61,6 +62,7 @@ WALK = [
     (["Tab"], ["Kare, Stok Kodu combo box", "Demir Alaşımları"]),
     (["F1"], ["Hata", "Lütfen kare değerini giriniz!", "Tamam push button"]),
     (["Return"], ["Kare, Kare mm text"]),
+    (["F2"], ["1 panelin teklifi kopyalandı."]),  # the quote of panel 1, from panel 2
 ]
 
 # Where the mouse presses to open a list: its centre, in the window (its place in
@@ -70,7 +72,8 @@ UNITS = ["MM", "CM", "M", "BOY"]
 
 
 # What Orca says for a key as it is pressed (it says nothing for the arrows).
-ECHOES = {"Tab": ["tab "], "shift+Tab": ["left shift "], "F1": ["F1 "], "Return": ["return "],
+ECHOES = {"Tab": ["tab "], "shift+Tab": ["left shift "], "F1": ["F1 "], "F2": ["F2 "],
+          "Return": ["return "],
           "Down": [], "Up": [], "alt+Down": ["left alt "]}
 
 
@@ -259,6 +262,10 @@ def main():
             check(not said, "%-26s not announced again: %s" % (" ".join(keys), said))
     results = [u for u in heard if "Miktarı" in u]
     check(len(results) == 1, "the results are heard once, not at the warning: %s" % results)
+    told = [u for u in heard if "teklifi kopyalandı" in u or "Kopyalanacak hesap yok" in u]
+    check(len(told) == 2, "each press of the quote key is told once: %s" % told)
+    check(any("F2 hesaplanan panellerin teklifini panoya kopyalar" in u for u in heard),
+          "the window's description names the quote key")
     print("heard: " + os.path.join(OUT, "heard.txt"))
 
 

@@ -4,8 +4,9 @@ Automation under Wine on a virtual X server: a client of the test's own (uia_cli
 the window's tree and listens to the events a screen reader speaks from, while real X keys are
 typed. Every input, list, result box, Hesapla picture and the banner link has its Turkish name
 and control type; Tab moves the focus through the window's tab order; a list changed by an
-arrow key or a letter reports its new entry; F1 announces the results once; a warning shows
-its text and "Tamam", and Return gives the focus back to the box it names.
+arrow key or a letter reports its new entry; F1 announces the results once, and F2 what it
+copied; a warning shows its text and "Tamam", and Return gives the focus back to the box it
+names.
 
 Wine delivers no notification event and no value change to a client, so those are read where
 the program raises them: a stand-in for UIAutomationCore.dll beside the installed program
@@ -58,6 +59,8 @@ TAB_ORDER = ["stok1", "d1", "miktar1", "birim1", "fiyat1", "testere1", "adet1",
 
 # Worked example A in panel 1 (desk.py), and the sentence its results are announced in.
 RESULTS_A = "Miktarı 0,617 Kg, Firesi 0,001 Kg, Toplam 0,617 Kg, Tutarı 617,00"
+# What F2 says once example A is calculated.
+COPIED = "1 panelin teklifi kopyalandı."
 IMAGE3 = (653, 422)
 
 
@@ -156,9 +159,10 @@ def scenario(wine):
         focus = tab_order(client, window)
         list_changes(client, folder, focus)
         results_by_f1(client, window, folder)
+        quote_by_f2(folder)
         warning(client, window, folder)
         # Over the whole walk, each announcement was raised once.
-        check(notifications(folder) == ["CM", RESULTS_A],
+        check(notifications(folder) == ["CM", RESULTS_A, COPIED],
               "announced over the walk: %s" % notifications(folder))
     finally:
         client.end()
@@ -236,6 +240,13 @@ def results_by_f1(client, window, folder):
     xdotool("key", "F1")
     heard = wait_for(lambda: notifications(folder)[heard_before:]) or []
     check(heard == [RESULTS_A], "F1 announces the results: %s" % heard)
+
+
+def quote_by_f2(folder):
+    heard_before = len(notifications(folder))
+    xdotool("key", "F2")
+    heard = wait_for(lambda: notifications(folder)[heard_before:]) or []
+    check(heard == [COPIED], "F2 announces what it copied: %s" % heard)
 
 
 def warning(client, window, folder):

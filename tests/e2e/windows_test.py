@@ -21,7 +21,7 @@ import sys
 import pefile
 
 from wine import Wine
-from desk import D, D5, EXAMPLES, clipboard, empty_clipboard, type_example
+from desk import D, D5, EXAMPLES, QUOTE_LINES, clipboard, put_on_clipboard, type_example
 from x_session import (check, click, output_folder, require_virtual_screen, run,
                        wait_for, warning_box, window_named, xdotool)
 
@@ -105,6 +105,7 @@ def scenario(wine):
     if window:
         type_examples(window)
         compare_with_drawing(window)
+        quote(window)
         warning(window)
     uninstall(wine, before)
 
@@ -172,13 +173,26 @@ def compare_with_drawing(window):
     check(not off, "the window shows the background and Hesapla pictures: %s" % off)
 
 
+def quote(window):
+    """F2 copies the quote of the three examples; Wine hands the Windows clipboard to X."""
+    put_on_clipboard()
+    xdotool("key", "F2")
+    expected = (QUOTE_LINES["A"] + QUOTE_LINES["D"] + QUOTE_LINES["B"] +
+                "Genel toplam: 39.270,497 kg, Tutarı 59.737,82\n")
+    copied = wait_for(lambda: (lambda t: t if t == expected else None)(clipboard())) or clipboard()
+    check(copied == expected, "F2 copies the quote, Turkish letters intact: %r" % copied)
+    table = clipboard("text/html") or ""
+    check("<td x:num=\"39250.243\">39.250,243</td>" in table and "Genel toplam" in table,
+          "the clipboard also holds the quote as a table: %r" % table[:300])
+
+
 def warning(window):
     """An empty input: the warning with its title and text, closed with Enter."""
     click(window, *IMAGE3)
     box = warning_box()
     if not check(box, "the warning box titled Hata shows"):
         return
-    empty_clipboard()
+    put_on_clipboard()
     xdotool("key", "ctrl+c")
     said = wait_for(clipboard) or ""
     check("Hata" in said and "Lütfen altıgen değerini giriniz!" in said and "Tamam" in said,
