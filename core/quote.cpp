@@ -15,12 +15,26 @@ constexpr std::string_view kGrandTotal = "Genel toplam";
 constexpr std::string_view kTimes = " × ";
 
 // The table's columns, in the order of a quote's line.
-enum Column { ShapeName, Size, Thickness, Grade, Length, Unit, Count, Blade, Weight, Waste,
-              Total, Price, Cost, kColumns };
+enum Column {
+    ShapeName,
+    Size,
+    Thickness,
+    Grade,
+    Length,
+    Unit,
+    Count,
+    Blade,
+    Weight,
+    Waste,
+    Total,
+    Price,
+    Cost,
+    kColumns
+};
 
 constexpr std::array<std::string_view, kColumns> kHeads{
-    "Şekil",   "Ölçü (mm)", "Kalınlık (mm)", "Stok Kodu",    "Miktar",      "Birim", "Adet",
-    "Testere Ebadı", "Miktarı (kg)", "Firesi (kg)", "Toplam (kg)", "Fiyatı (kg)", "Tutarı"};
+    "Şekil",         "Ölçü (mm)",    "Kalınlık (mm)", "Stok Kodu",   "Miktar",      "Birim", "Adet",
+    "Testere Ebadı", "Miktarı (kg)", "Firesi (kg)",   "Toplam (kg)", "Fiyatı (kg)", "Tutarı"};
 
 std::string_view trimmed(std::string_view text)
 {

@@ -1,11 +1,11 @@
 #include "form1.h"
 
+#include "accessibility/accessibility.h"
 #include "core_text.h"
 #include "identity.h"
 #include "key_filter.h"
 #include "layout.h"
 #include "link_area.h"
-#include "accessibility/accessibility.h"
 #include "list_style.h"
 #include "notice.h"
 #include "panel.h"

@@ -28,7 +28,7 @@ struct PanelInput {
     layout::Rect layout::PanelLayout::*place = nullptr;
     std::array<Field, 2> warnings = {Field::None, Field::None}; // the warnings that lead here
     bool flatOnly = false;
-    std::string PanelTexts::*text = nullptr;       // where a box's text goes for the calculation
+    std::string PanelTexts::*text = nullptr;      // where a box's text goes for the calculation
     std::int16_t PanelTexts::*position = nullptr; // ... or a list's position
 };
 
