@@ -2,9 +2,12 @@
 
 #include "fuzz_checks.h"
 #include "hesapla.h"
+#include "quote.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -55,6 +58,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(fuzz::isResultText(*r.cost, 2), "malformed cost text", *r.cost);
         check(r.cost.has_value() == (!texts.price.empty() && !out.warning),
               "cost present without a usable price");
+
+        // The quote of this calculation twice: two lines and the grand total, which adds the
+        // shown totals exactly.
+        const Calculation calculation{shape, texts, r};
+        const Quote quote = makeQuote(std::vector{calculation, calculation});
+        check(std::count(quote.text.begin(), quote.text.end(), '\n') == 3, "not three lines",
+              quote.text);
+        check(sumNumbers({r.total, "0,000"}, 3) == r.total, "adding nothing changes a total",
+              r.total);
+        const std::optional<std::string> twice = sumNumbers({r.total, r.total}, 3);
+        check(twice && std::fabs(*readNumber(*twice) - 2 * *readNumber(r.total)) <=
+                           1e-12 * *readNumber(*twice) + 1e-9,
+              "a total added to itself", twice.value_or("none"));
     }
     const Outcome again = hesapla(shape, in);
     check(again.results.has_value() == out.results.has_value() &&
