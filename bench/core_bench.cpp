@@ -1,13 +1,16 @@
-// Speed of the calculation core: one whole panel calculation, and reading and writing one
-// number text. Run: build/bench/core_bench
+// Speed of the calculation core: one whole panel calculation, reading and writing one number
+// text, and the quote of the four worked examples (the most the quote key copies).
+// Run: build/bench/core_bench
 
 #include "hesapla.h"
 #include "number_text.h"
+#include "quote.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 // Counts heap allocations, so that each benchmark can report how many one call makes.
 // (GCC takes the replaced operators' malloc and free for a mismatch once inlined.)
@@ -84,6 +87,19 @@ void BM_writeNumber(benchmark::State& state)
     reportAllocations(state, before);
 }
 BENCHMARK(BM_writeNumber)->Arg(0)->Arg(1)->ArgName("long");
+
+void BM_makeQuote(benchmark::State& state)
+{
+    std::vector<Calculation> calculations;
+    for (const Example& e : kExamples)
+        calculations.push_back(
+            {e.shape, e.texts, *hesapla(e.shape, inputsOf(e.shape, e.texts)).results});
+    const long before = g_allocations;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(makeQuote(calculations));
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_makeQuote);
 
 } // namespace
 } // namespace agirlik
