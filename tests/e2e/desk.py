@@ -3,15 +3,15 @@ worked examples typed into them, and what a user copies from a box through the c
 
 import subprocess
 
+from layout import centre
 from x_session import click, type_into, wait_for, xdotool
 
-# Client places of the window (ui/layout.h): the centres of the boxes a user clicks.
-D = {1: (372, 57), 2: (372, 210), 3: (372, 358), 4: (372, 510)}
-D5 = (372, 576)
-MIKTAR = {1: (488, 57), 2: (488, 210), 4: (488, 510)}
-FIYAT = {1: (653, 57), 2: (653, 210), 4: (653, 510)}
-ADET = {2: (488, 273), 4: (488, 576)}
-SONUC_TOPS = {1: (25, 56, 88, 119), 2: (175, 207, 239, 269), 4: (477, 509, 540, 571)}
+# The centres of the boxes a user clicks, where ui/layout.h puts them.
+D = {n: centre("d%d" % n) for n in (1, 2, 3, 4)}
+D5 = centre("d5")
+MIKTAR = {n: centre("miktar%d" % n) for n in (1, 2, 4)}
+FIYAT = {n: centre("fiyat%d" % n) for n in (1, 2, 4)}
+ADET = {n: centre("adet%d" % n) for n in (2, 4)}
 
 # Worked examples A, D and B: (name, panel, what is typed where in order ("M": the unit
 # chosen by keyboard from the length box), the four results it must show).
@@ -39,7 +39,7 @@ NOTHING_TO_QUOTE = "Kopyalanacak hesap yok: önce F1 ile hesaplayın."
 
 
 def sonuc(panel):
-    return [(876, top + 9) for top in SONUC_TOPS[panel]]
+    return [centre("sonuc%d_%d" % (panel, i)) for i in range(1, 5)]
 
 
 def clipboard(target=None):

@@ -17,6 +17,7 @@ import sys
 import pyatspi
 
 import spreadsheet
+from layout import centre
 from desk import (EXAMPLES, NOTHING_TO_QUOTE, QUOTE_LINES, clipboard, put_on_clipboard,
                   type_example)
 from x_session import (check, click, output_folder, require_virtual_screen, run, start_program,
@@ -134,14 +135,14 @@ def main():
 
 def keys_reach_the_boxes(window):
     """Every digit types in both kinds of box; Delete and Backspace carry X's own key texts."""
-    click(window, 372, 510)  # d4
+    click(window, *centre("d4"))
     xdotool("type", "--delay", "20", "1234567890,")
     xdotool("key", "Home", "Delete", "End", "BackSpace")
     # The keys reach the program through X and the question through the accessibility bus:
     # the program may answer before it has read the keys, so the test waits for the text.
     check(wait_for(lambda: text_of("Lama , Sac, Genişlik mm") == "234567890"),
           "d4: digits typed, Delete and Backspace delete: %s" % text_of("Lama , Sac, Genişlik mm"))
-    click(window, 488, 576)  # adet4
+    click(window, *centre("adet4"))
     xdotool("key", "End", "BackSpace")
     xdotool("type", "--delay", "20", "0123456789,")
     check(wait_for(lambda: text_of("Lama , Sac, Adet") == "0123456789"),
@@ -150,7 +151,7 @@ def keys_reach_the_boxes(window):
 
 def example_d_by_f1(window):
     """Worked example D, typed into panel 2, calculated by F1."""
-    click(window, 372, 210)  # d2
+    click(window, *centre("d2"))
     xdotool("type", "--delay", "20", "100")
     xdotool("key", "Tab")
     xdotool("type", "--delay", "20", "250")
@@ -172,7 +173,7 @@ def example_d_by_f1(window):
 
 def warning(window):
     """A click on Image1 with d1 empty: the warning, closed with Enter, then the focus in d1."""
-    click(window, 607 + 46, 107 + 14)
+    click(window, *centre("Image1"))
     box = warning_box()
     check(bool(box), "the warning box titled Hata shows")
     said = wait_for(alert_text) or ""
@@ -186,7 +187,7 @@ def warning(window):
 
 def boy_by_keyboard(window):
     """BOY chosen in birim3 with the keyboard."""
-    click(window, 372, 358)  # d3
+    click(window, *centre("d3"))
     xdotool("key", "Tab", "Tab", "Down", "Down", "Down")
     count = wait_for(lambda: (lambda n: n if n and not n.getState().contains(pyatspi.STATE_ENABLED) else None)(
         find("Altıgen, Adet")))
@@ -244,8 +245,8 @@ def the_site_opens_once(window, opened):
     """A double-click on the name plate opens the maker's site once. A key typed after it is
     read by the program after the clicks: once it shows, any opening has been started, and
     once no stand-in browser runs any more, every opening is written down."""
-    click(window, 344 + 148, 608 + 16, repeat=2)
-    click(window, 653, 358)  # fiyat3
+    click(window, *centre("Label1"), repeat=2)
+    click(window, *centre("fiyat3"))
     xdotool("key", "End", "7")
     check(wait_for(lambda: text_of("Altıgen, Fiyatı") == "12,57"),
           "a key after the double-click is read: %s" % text_of("Altıgen, Fiyatı"))
@@ -272,7 +273,7 @@ def the_quote_by_f2(window):
     """Example A typed into panel 1 beside example D in panel 2; F2 from a box of another panel
     copies both as Turkish text and as a table that a spreadsheet reads as cells."""
     type_example(window, EXAMPLES[0])
-    click(window, 653, 358)  # fiyat3: a box of a panel that has not calculated
+    click(window, *centre("fiyat3"))  # a box of a panel that has not calculated
     xdotool("key", "F2")
     expected = QUOTE_LINES["A"] + QUOTE_LINES["D"] + "Genel toplam: 39.250,860 kg, Tutarı 59.492,36\n"
     check(wait_for(lambda: clipboard() == expected),

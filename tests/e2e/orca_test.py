@@ -22,6 +22,7 @@ import threading
 import time
 import tty
 
+from layout import centre
 from x_session import check, output_folder, require_virtual_screen, run, start, start_program, xdotool
 
 PROGRAM, OUT, TITLE = sys.argv[1:4]
@@ -65,9 +66,9 @@ WALK = [
     (["F2"], ["1 panelin teklifi kopyalandı."]),  # the quote of panel 1, from panel 2
 ]
 
-# Where the mouse presses to open a list: its centre, in the window (its place in
+# Where the mouse presses to open a list: its centre, in the window (layout.py reads it from
 # ui/layout.h); the entries of the unit lists, top to bottom in the open list.
-LISTS = {"birim1": (544 + 47 // 2, 47 + 21 // 2)}
+LISTS = {"birim1": centre("birim1")}
 UNITS = ["MM", "CM", "M", "BOY"]
 
 

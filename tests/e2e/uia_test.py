@@ -25,6 +25,7 @@ import threading
 import time
 
 from desk import EXAMPLES
+from layout import NUMBERS, centre
 from wine import Wine
 from x_session import (check, click, output_folder, require_virtual_screen, run, type_into,
                        wait_for, warning_box, window_named, xdotool)
@@ -61,7 +62,7 @@ TAB_ORDER = ["stok1", "d1", "miktar1", "birim1", "fiyat1", "testere1", "adet1",
 RESULTS_A = "Miktarı 0,617 Kg, Firesi 0,001 Kg, Toplam 0,617 Kg, Tutarı 617,00"
 # What F2 says once example A is calculated.
 COPIED = "1 panelin teklifi kopyalandı."
-IMAGE3 = (653, 422)
+IMAGE3 = centre("Image3")
 
 
 class Client:
@@ -194,7 +195,7 @@ def focus_moves(client, keys, left):
 def tab_order(client, window):
     # The window starts with the focus in stok1; Tab goes round once, back to stok1. A click
     # on the painted shape cell gives the window the keyboard and leaves the focus where it is.
-    click(window, 95, 80)
+    click(window, NUMBERS["ShapeCentreX"], NUMBERS["RowTop"][0] + NUMBERS["RowHeight"] // 2)
     order = [NAME["stok1"]]
     for _ in TAB_ORDER:
         order.append(focus_moves(client, ["Tab"], order[-1]))

@@ -20,6 +20,7 @@ import sys
 
 import pefile
 
+from layout import NUMBERS, centre, place
 from wine import Wine
 from desk import D, D5, EXAMPLES, QUOTE_LINES, clipboard, put_on_clipboard, type_example
 from x_session import (check, click, output_folder, require_virtual_screen, run,
@@ -29,13 +30,19 @@ OUT, SETUP, TITLE, PROGRAM, MAKER, APP_ID, VERSION, COPYRIGHT, ASSETS = sys.argv
 OUT = output_folder(OUT)
 UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + APP_ID
 
-IMAGE3 = (653, 422)
+IMAGE3 = centre("Image3")
 # Places where the window shows the drawing and no control: (picture, x, y, width, height),
 # the same place in the window and in the picture: the four shape cells and the left of the
-# banner, and the four Hesapla pictures.
-DRAWN = [("background.jpg", 12, top + 3, 166, 136) for top in (9, 160, 311, 462)] + \
-    [("background.jpg", 12, 616, 320, 46)] + \
-    [("hesapla.jpg", 607, top, 92, 28) for top in (107, 260, 408, 560)]
+# banner, 3 pixels inside their painted edges, and the four Hesapla pictures.
+INSET = 3
+LEFT, BANNER_TOP, _, BANNER_HEIGHT = place("Banner")  # the tiles' left edge is the banner's
+DRAWN = [("background.jpg", LEFT + INSET, top + INSET, NUMBERS["DividerX"] - LEFT - 2 * INSET,
+          NUMBERS["RowHeight"] - 2 * INSET) for top in NUMBERS["RowTop"]] + \
+    [("background.jpg", LEFT + INSET, BANNER_TOP + INSET,
+      place("NamePlate")[0] - 5 - LEFT - INSET, BANNER_HEIGHT - 2 * INSET)] + \
+    [("hesapla.jpg", *place("Image%d" % n)) for n in range(1, 5)]
+
+
 def imports(path):
     dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", path], capture_output=True,
                           text=True, check=True).stdout
