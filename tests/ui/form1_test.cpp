@@ -1,5 +1,6 @@
 // Drives the real window with key and mouse events, headless.
 
+#include "find_control.h"
 #include "form1.h"
 #include "inputs.h"
 #include "panel.h"
@@ -45,10 +46,7 @@ private:
     template <typename T = QLineEdit>
     T* find(const QString& name) const
     {
-        T* w = m_form->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        return findControl<T>(*m_form, name);
     }
     QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
     QComboBox* list(const QString& name) const { return find<QComboBox>(name); }

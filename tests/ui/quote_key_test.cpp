@@ -1,5 +1,6 @@
 // The quote key (F2): what it copies, what it tells, and what it leaves alone.
 
+#include "find_control.h"
 #include "form1.h"
 #include "warning_watcher.h"
 
@@ -40,10 +41,7 @@ private:
     template <typename T = QLineEdit>
     T* find(const QString& name) const
     {
-        T* w = m_form->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        return findControl<T>(*m_form, name);
     }
     void fill(const QList<std::pair<QString, QString>>& texts)
     {
