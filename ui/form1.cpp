@@ -85,9 +85,11 @@ Form1::Form1(QWidget* parent)
     m_notice = new Notice(this);
     auto* quoteKey = new QShortcut(kQuoteKey, this);
     quoteKey->setContext(Qt::WindowShortcut);
+    quoteKey->setAutoRepeat(false); // held down, it copies and tells once
     connect(quoteKey, &QShortcut::activated, this, &Form1::copyQuote);
     setAccessibleDescription(
-        QStringLiteral("F1 paneli hesaplar. F2 hesaplanan panellerin teklifini panoya kopyalar."));
+        QStringLiteral("F1 paneli hesaplar. %1 hesaplanan panellerin teklifini panoya kopyalar.")
+            .arg(quoteKey->key().toString(QKeySequence::NativeText)));
 
     setTabOrder();
     m_panels[0]->inputs().first()->setFocus();
