@@ -64,6 +64,7 @@ WALK = [
     (["F1"], ["Hata", "Lütfen kare değerini giriniz!", "Tamam push button"]),
     (["Return"], ["Kare, Kare mm text"]),
     (["F2"], ["1 panelin teklifi kopyalandı."]),  # the quote of panel 1, from panel 2
+    (["Tab"], ["Kare, Miktar text"]),  # a step after it, in which no second telling may come
 ]
 
 # Where the mouse presses to open a list: its centre, in the window (layout.py reads it from
@@ -72,8 +73,8 @@ LISTS = {"birim1": centre("birim1")}
 UNITS = ["MM", "CM", "M", "BOY"]
 
 
-# What Orca says for a key as it is pressed (it says nothing for the arrows).
-ECHOES = {"Tab": ["tab "], "shift+Tab": ["left shift "], "F1": ["F1 "], "F2": ["F2 "],
+# What Orca says for a key as it is pressed (it says nothing for the arrows, nor for F2).
+ECHOES = {"Tab": ["tab "], "shift+Tab": ["left shift "], "F1": ["F1 "], "F2": [],
           "Return": ["return "],
           "Down": [], "Up": [], "alt+Down": ["left alt "]}
 
