@@ -278,7 +278,8 @@ def the_quote_by_f2(window):
     expected = QUOTE_LINES["A"] + QUOTE_LINES["D"] + "Genel toplam: 39.250,860 kg, Tutarı 59.492,36\n"
     check(wait_for(lambda: clipboard() == expected),
           "F2 copies the quote, Turkish letters intact: %r" % clipboard())
-    check(notice() == "2 panelin teklifi kopyalandı.", "the sign says so: %s" % notice())
+    check(wait_for(lambda: notice() == "2 panelin teklifi kopyalandı."),
+          "the sign says so: %s" % notice())
     price = find("Altıgen, Fiyatı")
     check(price is not None and price.getState().contains(pyatspi.STATE_FOCUSED),
           "the focus stays in fiyat3")

@@ -5,6 +5,10 @@
 // line each, in uia-events.txt beside the stand-in, for the test to read where it is raised:
 //   notification KIND PROCESSING TEXT   what a screen reader speaks without the focus moving
 //   value NAME VALUE                    a control's value changed (a list's chosen entry)
+// The one answer it changes: whether clients are listening, which is yes, as with a screen
+// reader running. The program raises events only then, and Wine's own answer depends on its
+// bookkeeping of the client's listeners across processes, which under load said no for a whole
+// run while the test's client was listening.
 
 #include <windows.h>
 
@@ -17,7 +21,7 @@
 
 extern "C" {
 // The system DLL's functions, in the order of the jumps below.
-void* agirlik_real[4];
+void* agirlik_real[3];
 }
 
 // Each passed-on function is one indirect jump: registers and stack stay as the caller left
@@ -31,22 +35,23 @@ asm(R"(
 \name:
     jmp *agirlik_real+8*\index(%rip)
     .endm
-    passed_on UiaClientsAreListening, 0
-    passed_on UiaHostProviderFromHwnd, 1
-    passed_on UiaRaiseAutomationEvent, 2
-    passed_on UiaReturnRawElementProvider, 3
+    passed_on UiaHostProviderFromHwnd, 0
+    passed_on UiaRaiseAutomationEvent, 1
+    passed_on UiaReturnRawElementProvider, 2
 )");
 
 namespace {
 
-const char* const kPassedOn[] = {"UiaClientsAreListening", "UiaHostProviderFromHwnd",
-                                 "UiaRaiseAutomationEvent", "UiaReturnRawElementProvider"};
+const char* const kPassedOn[] = {"UiaHostProviderFromHwnd", "UiaRaiseAutomationEvent",
+                                 "UiaReturnRawElementProvider"};
 static_assert(std::size(kPassedOn) == std::size(agirlik_real));
 
 using RaiseNotification = HRESULT(WINAPI*)(IRawElementProviderSimple*, NotificationKind,
                                            NotificationProcessing, BSTR, BSTR);
 using RaisePropertyChanged = HRESULT(WINAPI*)(IRawElementProviderSimple*, PROPERTYID, VARIANT,
                                               VARIANT);
+using ClientsAreListening = BOOL(WINAPI*)();
+ClientsAreListening realClientsAreListening;
 RaiseNotification realRaiseNotification;
 RaisePropertyChanged realRaisePropertyChanged;
 wchar_t logPath[MAX_PATH];
@@ -95,11 +100,18 @@ bool loadSystemDll(HMODULE self)
     if (length == 0 || length >= MAX_PATH || !slash || slash - logPath + 16 >= MAX_PATH)
         return false;
     wcscpy(slash + 1, L"uia-events.txt");
-    return find(real, "UiaRaiseNotificationEvent", realRaiseNotification) &&
+    return find(real, "UiaClientsAreListening", realClientsAreListening) &&
+           find(real, "UiaRaiseNotificationEvent", realRaiseNotification) &&
            find(real, "UiaRaiseAutomationPropertyChangedEvent", realRaisePropertyChanged);
 }
 
 } // namespace
+
+extern "C" __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
+{
+    realClientsAreListening(); // for what Wine does on the way
+    return TRUE;
+}
 
 extern "C" __declspec(dllexport) HRESULT WINAPI
     UiaRaiseNotificationEvent(IRawElementProviderSimple* provider, NotificationKind kind,
