@@ -44,7 +44,7 @@ TEST(NumberText, SumsShownTextsExactly)
     const Case cases[] = {
         {"nothing adds up to zero", {}, 3, "0,000"},
         {"a carry into a new group", {"999,999", "0,001"}, 3, "1.000,000"},
-        {"a sum that binary fractions miss", {"0,1", "0,2"}, 1, "0,3"},
+        {"tenths, which binary fractions cannot hold", {"0,1", "0,2"}, 1, "0,3"},
         // Added as doubles and rounded, these come to ...934,38.
         {"the last digit of a large sum",
          {"91.670.563.181.357,27", "68.088.805.345.577,10"},
