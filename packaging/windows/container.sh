@@ -83,8 +83,8 @@ ensure_container() {
     >"$work/debootstrap.log" 2>&1 \
     || { tail -20 "$work/debootstrap.log"; echo "debootstrap failed: $work/debootstrap.log" >&2
          return 1; }
-  container_sources >"$work/root/etc/apt/sources.list"
-  rm -f "$work/root/etc/apt/sources.list.d/"*
+  # Its apt sources, by their places inside the new tree: ours alone.
+  (cd "$work/root" && container_sources >etc/apt/sources.list && rm -f etc/apt/sources.list.d/*)
   _container_exec "$work/root" "" sh -c \
     "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
        --no-install-recommends ${CONTAINER_PACKAGES[*]} >/dev/null && apt-get clean" \
