@@ -85,7 +85,10 @@ Form1::Form1(QWidget* parent)
     m_notice = new Notice(this);
     auto* quoteKey = new QShortcut(kQuoteKey, this);
     quoteKey->setContext(Qt::WindowShortcut);
-    quoteKey->setAutoRepeat(false); // held down, it copies and tells once
+    // Held down, it copies and tells once where the system marks the key's repeats as such
+    // (Windows does; X with detectable auto-repeat should). On a virtual X server some repeats
+    // come unmarked (seen: 1 s held told twice).
+    quoteKey->setAutoRepeat(false);
     connect(quoteKey, &QShortcut::activated, this, &Form1::copyQuote);
     setAccessibleDescription(
         QStringLiteral("F1 paneli hesaplar. %1 hesaplanan panellerin teklifini panoya kopyalar.")
