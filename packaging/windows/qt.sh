@@ -24,7 +24,8 @@ QT_WINDOWS_OPTIONS=(
   -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
   # (DirectWrite and Direct2D stay on: Qt 6.8.2's Windows font databases do not build without
-  # either.)
+  # either. The Direct2D platform plugin, a second Windows platform, is left out.)
+  -DFEATURE_direct2d1_1=OFF
   -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_gif=OFF
   # Debian's source tarball leaves out src/3rdparty/wintab, which tablet events need.
   -DFEATURE_tabletevent=OFF
@@ -42,6 +43,8 @@ QT_WINDOWS_OPTIONS=(
   -DFEATURE_datetimeedit=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
   -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
   -DFEATURE_splashscreen=OFF
+  # Each library's sources compiled in batches, many files as one: a fraction of the time.
+  -DQT_UNITY_BUILD=ON
 )
 
 # The Debian version of the container's Qt host tools: the sources built are the same version.
