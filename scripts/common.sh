@@ -54,3 +54,40 @@ test_windows() {
   source "$root/packaging/windows/container.sh"
   in_container "$root/packaging/windows/steps.sh" test
 }
+
+# in_background LOG [nice -n N] FUNCTION: runs one of the functions above in a session of its
+# own, its output to LOG; its process id is left in $background for finish_background.
+# Whatever is left running when the calling script ends, however it ends, is ended with it.
+_background=()
+in_background() {
+  local log=$1
+  shift
+  setsid "${@:1:$#-1}" bash -c 'source "$1" && "$2"' _ "$root/scripts/common.sh" "${@: -1}" \
+    >"$log" 2>&1 </dev/null &
+  background=$!
+  _background+=("$background")
+  trap _end_background EXIT
+}
+
+_end_background() {
+  local pid
+  for pid in "${_background[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+}
+
+# await_container PID LOG: waits until the container is made by build_windows running in the
+# background (the .deb's test in Debian 13 needs it); fails where that job failed first.
+await_container() {
+  source "$root/packaging/windows/container.sh"
+  until [ -f "$(container_dir)/.complete" ]; do
+    kill -0 "$1" 2>/dev/null || { finish_background "$1" "$2" "The Windows build"; return; }
+    sleep 2
+  done
+}
+
+# finish_background PID LOG WHAT: waits for it and shows its log; fails where it failed.
+finish_background() {
+  local status=0
+  wait "$1" || status=$?
+  cat "$2"
+  [ "$status" -eq 0 ] || { echo "$3 failed (exit $status): $2" >&2; return 1; }
+}
