@@ -143,7 +143,7 @@ def main():
 
 def scenario(wine):
     folder = wine.path("Program Files", MAKER, TITLE)
-    setup = wine.run(SETUP, "/S")
+    setup = wine.run(SETUP, "/S", "/AllUsers")
     if not check(setup.returncode == 0, "the installer runs silently (exit %d)" % setup.returncode):
         return
     shutil.copy(RECORDER, os.path.join(folder, "UIAutomationCore.dll"))

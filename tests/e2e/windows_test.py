@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """The Windows program as a Windows desk gets it, under Wine on a virtual X server: the
-installer run silently in a fresh Wine prefix (and once more over itself), the program started
-from its Start menu shortcut, worked examples typed into three panels with real X key events
-and calculated by F1, the results read back as a user copies them (Ctrl+C into the clipboard,
-which Wine shares with X), the program file's version information, the window against the
-drawing it shows (background and Hesapla pictures), the warning for an empty input, and the
-uninstaller leaving no file, shortcut or registry entry of the program behind.
+installer run silently in a fresh Wine prefix, for the current user (no administrator rights
+needed: the user's own programs folder, Start menu and registry hive) and for all users (Program
+Files, the common Start menu, HKLM), each once more over itself; the program started from each
+kind's Start menu shortcut; worked examples typed into three panels with real X key events and
+calculated by F1, the results read back as a user copies them (Ctrl+C into the clipboard, which
+Wine shares with X); the program file's version information; the window against the drawing it
+shows (background and Hesapla pictures); the warning for an empty input; and each kind's
+uninstaller, run as the list of installed programs runs it, removing every file, shortcut and
+registry entry of its own install and nothing of the other.
 
     scripts/virtual_screen windows_test.py OUTPUT_FOLDER SETUP_EXE TITLE PROGRAM MAKER APP_ID \
         VERSION COPYRIGHT ASSETS_FOLDER
@@ -13,6 +16,7 @@ uninstaller leaving no file, shortcut or registry entry of the program behind.
 A screenshot of the window is saved to OUTPUT_FOLDER/window.png.
 """
 
+import getpass
 import os
 import re
 import subprocess
@@ -28,7 +32,7 @@ from x_session import (check, click, output_folder, require_virtual_screen, run,
 
 OUT, SETUP, TITLE, PROGRAM, MAKER, APP_ID, VERSION, COPYRIGHT, ASSETS = sys.argv[1:10]
 OUT = output_folder(OUT)
-UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + APP_ID
+UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + APP_ID
 
 IMAGE3 = centre("Image3")
 # Places where the window shows the drawing and no control: (picture, x, y, width, height),
@@ -102,57 +106,98 @@ def main():
         scenario(wine)
 
 
-MENU = ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
+class Kind:
+    """One kind of install: the switch that asks for it, and where it puts the program, its
+    shortcut and its entry in the list of installed programs."""
+
+    def __init__(self, name, switch, folder, menu, hive):
+        self.name, self.switch, self.folder, self.menu, self.hive = name, switch, folder, menu, hive
+        self.key = hive + "\\" + UNINSTALL_KEY
+
+
+USER = getpass.getuser()  # Wine's Windows user is the Unix user
+USER_PROGRAMS = ("users", USER, "AppData", "Local", "Programs")
+FOR_ME = Kind("for the current user", "/CurrentUser", USER_PROGRAMS + (MAKER, TITLE),
+              ("users", USER, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs"),
+              "HKCU")
+FOR_ALL = Kind("for all users", "/AllUsers", ("Program Files", MAKER, TITLE),
+               ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs"), "HKLM")
+KINDS = (FOR_ME, FOR_ALL)
+
+
+def state(wine):
+    """What an install can change, kind by kind: the programs folder, the Start menu and the
+    entry of each."""
+    return {kind.name: (wine.tree(*kind.folder[:-2]), wine.tree(*kind.menu), wine.registry(kind.key))
+            for kind in KINDS}
 
 
 def scenario(wine):
-    before = (wine.tree("Program Files"), wine.tree(*MENU))
-    install(wine)
-    window = start_from_shortcut(wine)
+    before = state(wine)
+    install(wine, FOR_ME, before)
+    window = start_from_shortcut(wine, FOR_ME)
     if window:
-        type_examples(window)
-        compare_with_drawing(window)
-        quote(window)
-        warning(window)
-    uninstall(wine, before)
-
-
-def install(wine):
-    """Installed silently, then once more over itself: in place, nothing twice."""
-    folder = wine.path("Program Files", MAKER, TITLE)
-    setup = wine.run(SETUP, "/S")
-    check(setup.returncode == 0, "the installer runs silently (exit %d)" % setup.returncode)
-    installed = wine.tree("Program Files", MAKER, TITLE)
-    check(os.path.isfile(os.path.join(folder, PROGRAM + ".exe")),
-          "the program is in Program Files\\%s\\%s" % (MAKER, TITLE))
-    check(os.path.isfile(wine.path(*MENU, TITLE + ".lnk")), "the Start menu has its shortcut")
-    entry = wine.registry(UNINSTALL_KEY) or {}
-    check(entry.get("DisplayName") == TITLE and entry.get("DisplayVersion") == VERSION and
-          entry.get("Publisher") == MAKER and PROGRAM + ".exe" in entry.get("DisplayIcon", "") and
-          "uninstall.exe" in entry.get("UninstallString", "") and
-          entry.get("EstimatedSize", 0) > 1000,
-          "the list of installed programs has its entry: %s" % entry)
-    check_loads(wine, folder)
-    shown = version_information(os.path.join(folder, PROGRAM + ".exe"))
+        type_examples(window, EXAMPLES[:1])
+    wine.end_programs()
+    install(wine, FOR_ALL, state(wine))
+    check(wine.tree(*FOR_ME.folder) == wine.tree(*FOR_ALL.folder),
+          "both kinds install the same files")
+    check_loads(wine, wine.path(*FOR_ALL.folder))
+    shown = version_information(wine.path(*FOR_ALL.folder, PROGRAM + ".exe"))
     wanted = {"ProductName": TITLE, "CompanyName": MAKER, "FileDescription": TITLE,
               "FileVersion": VERSION, "ProductVersion": VERSION, "LegalCopyright": COPYRIGHT}
     check(all(shown.get(k) == v for k, v in wanted.items()),
           "the program file's version information: %s" % shown)
-    again = wine.run(SETUP, "/S")
-    check(again.returncode == 0 and wine.tree("Program Files", MAKER, TITLE) == installed,
-          "installed again over itself, it replaces the same files in place")
+    window = start_from_shortcut(wine, FOR_ALL)
+    if window:
+        type_examples(window, EXAMPLES)
+        compare_with_drawing(window)
+        quote(window)
+        warning(window)
+    wine.end_programs()
+    uninstall(wine, FOR_ME, before)
+    uninstall(wine, FOR_ALL, before)
 
 
-def start_from_shortcut(wine):
+def install(wine, kind, before):
+    """Installed silently, then once more over itself: in place, nothing twice, and nothing
+    of the other kind touched."""
+    folder = wine.path(*kind.folder)
+    setup = wine.run(SETUP, "/S", kind.switch)
+    check(setup.returncode == 0, "the installer runs silently %s (exit %d)"
+          % (kind.name, setup.returncode))
+    installed = wine.tree(*kind.folder)
+    check(os.path.isfile(os.path.join(folder, PROGRAM + ".exe")),
+          "%s the program is in %s" % (kind.name, "\\".join(kind.folder)))
+    check(os.path.isfile(wine.path(*kind.menu, TITLE + ".lnk")),
+          "%s the Start menu has its shortcut" % kind.name)
+    entry = wine.registry(kind.key) or {}
+    check(entry.get("DisplayName") == TITLE and entry.get("DisplayVersion") == VERSION and
+          entry.get("Publisher") == MAKER and PROGRAM + ".exe" in entry.get("DisplayIcon", "") and
+          entry.get("InstallLocation", "").endswith("\\".join(kind.folder[-3:])) and
+          "uninstall.exe" in entry.get("UninstallString", "") and
+          entry.get("EstimatedSize", 0) > 1000,
+          "%s the list of installed programs has its entry under %s: %s"
+          % (kind.name, kind.hive, entry))
+    others = [other.name for other in KINDS if other is not kind]
+    after = state(wine)
+    check(all(after[name] == before[name] for name in others),
+          "%s nothing is put where the other kind installs" % kind.name)
+    again = wine.run(SETUP, "/S", kind.switch)
+    check(again.returncode == 0 and wine.tree(*kind.folder) == installed and state(wine) == after,
+          "%s installed again over itself, it replaces the same files in place" % kind.name)
+
+
+def start_from_shortcut(wine, kind):
     """Started from where the shortcut points, as a click in the Start menu does."""
-    wine.start("start", "/unix", wine.path(*MENU, TITLE + ".lnk"))
+    wine.start("start", "/unix", wine.path(*kind.menu, TITLE + ".lnk"))
     window = window_named(TITLE, 60)
-    check(window, "the program's window opens from the shortcut")
+    check(window, "%s the program's window opens from the shortcut" % kind.name)
     return window
 
 
-def type_examples(window):
-    for example in EXAMPLES:
+def type_examples(window, examples):
+    for example in examples:
         shown = type_example(window, example)
         check(shown == example[3], "example %s in panel %d by F1: %s"
               % (example[0], example[1], " | ".join(map(str, shown))))
@@ -208,17 +253,26 @@ def warning(window):
     check(wait_for(lambda: not warning_box(0)), "Enter closes the warning")
 
 
-def uninstall(wine, before):
-    """Uninstalled silently: nothing of the program is left."""
-    subprocess.run(["wineserver", "-k"], env=wine.env, timeout=60)
-    wine.run(wine.path("Program Files", MAKER, TITLE, "uninstall.exe"), "/S")
-    check(not os.path.exists(wine.path("Program Files", MAKER)),
-          "the uninstaller removes every file it installed and the maker's folder")
-    check(not os.path.exists(wine.path(*MENU, TITLE + ".lnk")), "the uninstaller removes the shortcut")
-    check(wine.registry(UNINSTALL_KEY) is None, "the uninstaller removes the registry entry")
-    after = (wine.tree("Program Files"), wine.tree(*MENU))
-    check(after == before, "Program Files and the Start menu are as before the install: %s"
-          % sorted((after[0] ^ before[0]) | (after[1] ^ before[1])))
+def uninstall(wine, kind, before):
+    """Uninstalled silently as the list of installed programs does it (the entry's quiet
+    command): nothing of that install is left, and the other kind's is as it was."""
+    command = (wine.registry(kind.key) or {}).get("QuietUninstallString", "")
+    parts = re.match(r'^"([^"]+)"\s*(.*)$', command)
+    if not check(parts, "%s the entry names its quiet uninstaller: %r" % (kind.name, command)):
+        return
+    others = {other.name for other in KINDS if other is not kind}
+    kept = {name: value for name, value in state(wine).items() if name in others}
+    wine.run(parts.group(1), *parts.group(2).split())
+    after = state(wine)
+    check(not os.path.exists(wine.path(*kind.folder[:-1])),
+          "%s the uninstaller removes every file it installed and the maker's folder" % kind.name)
+    check(not os.path.exists(wine.path(*kind.menu, TITLE + ".lnk")),
+          "%s the uninstaller removes the shortcut" % kind.name)
+    check(after[kind.name][2] is None, "%s the uninstaller removes the registry entry" % kind.name)
+    check(after[kind.name] == before[kind.name],
+          "%s the programs folder, Start menu and entries are as before the install" % kind.name)
+    check(all(after[name] == kept[name] for name in others),
+          "%s the uninstaller leaves the other kind's install alone" % kind.name)
 
 
 run(main, {"xdotool": "xdotool", "xclip": "xclip", "wine": "wine",

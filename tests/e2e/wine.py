@@ -42,8 +42,12 @@ class Wine:
     def wait(self):
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=300)
 
-    def end(self):
+    def end_programs(self):
+        """Ends every program running in the prefix."""
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
+
+    def end(self):
+        self.end_programs()
         shutil.rmtree(self.prefix, ignore_errors=True)
 
     def __enter__(self):
