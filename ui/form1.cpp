@@ -29,14 +29,16 @@ static void initPictures() { Q_INIT_RESOURCE(resources); }
 namespace agirlik {
 namespace {
 
-// The text boxes' and the lists' font, the classic dialog font: "MS Sans Serif" where Windows
-// has it (Windows maps it to Microsoft Sans Serif), elsewhere its metric twin Liberation Sans.
-// The families are where the platforms differ, and only here.
+// The text boxes' and the lists' font, the classic dialog face. On Windows its TrueType form,
+// "Microsoft Sans Serif" (every Windows has it): Qt draws text there with DirectWrite, crisp at
+// every scale, which cannot draw the bitmap "MS Sans Serif"; then Tahoma, Windows' and Wine's
+// dialog face. Elsewhere the metric twin Liberation Sans. The families are where the
+// platforms differ, and only here.
 QFont textFont(int pixelSize)
 {
     QFont font;
 #ifdef Q_OS_WIN
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
                       QStringLiteral("Liberation Sans")});
 #else
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});

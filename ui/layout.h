@@ -91,7 +91,7 @@ inline constexpr std::array<PanelLayout, 4> kPanels{{
 // slimmer arrow button, so that "Demir Alaşımları" shows whole in their 100 px.
 inline constexpr int kBoxFontPixels = 13;
 inline constexpr int kListFontPixels = 11;
-inline constexpr int kListArrowWidth = 14;
+inline constexpr int kListArrowWidth = 13;
 
 // The transparent area over the maker's name plate.
 inline constexpr Rect kLabel1{344, 608, 297, 33};

@@ -18,9 +18,10 @@ QRect ListStyle::subControlRect(ComplexControl control, const QStyleOptionComple
         return visualRect(option->direction, r,
                           QRect(r.right() - kArrowWidth, r.top() + 1, kArrowWidth, r.height() - 2));
     case SC_ComboBoxEditField:
+        // From inside the 1 px frame up to the arrow (the label keeps a pixel in on each side).
         return visualRect(
             option->direction, r,
-            QRect(r.left() + 3, r.top() + 2, r.width() - kArrowWidth - 5, r.height() - 4));
+            QRect(r.left() + 2, r.top() + 2, r.width() - kArrowWidth - 3, r.height() - 4));
     default: return QProxyStyle::subControlRect(control, option, part, widget);
     }
 }

@@ -18,7 +18,7 @@ CONTAINER_PACKAGES=(
   googletest                                         # the core tests, built for Windows
   wine wine64 xvfb xauth xdotool xclip x11-utils     # running it on a virtual X server
   imagemagick python3 python3-pefile locales         # the end-to-end tests
-  fonts-liberation2                                  # the text boxes' font, where Wine lacks Windows'
+  fonts-wine fonts-liberation2                       # Wine's own Windows faces; a metric twin
 )
 CONTAINER_CACHE=${AGIRLIK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/agirlik}
 

@@ -1,8 +1,9 @@
 // The window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2; on Windows, on a
-// desktop of 192 dots per inch): the layout keeps its places, and the pictures are drawn from
-// their 2x drawings, not blown up.
+// desktop of 192 dots per inch): the layout keeps its places, the pictures are drawn from
+// their 2x drawings, not blown up, and the texts still fit their controls.
 
 #include "form1.h"
+#include "text_fits.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -78,6 +79,16 @@ private Q_SLOTS:
         Form1 form;
         QCOMPARE(form.size(), QSize(986, 674));
         QCOMPARE(form.findChild<QLineEdit*>("d5")->geometry(), QRect(327, 567, 90, 19));
+    }
+
+    void every_list_entry_and_usual_box_text_fits_its_control()
+    {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.devicePixelRatioF(), 2.0);
+        const QStringList cut = textsThatDoNotFit(form);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };
 

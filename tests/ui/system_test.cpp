@@ -1,10 +1,11 @@
 // What the window offers beyond its rules: screen-reader names and actions of every control
 // (what a screen reader says is checked with Orca in tests/e2e), Qt's own texts in Turkish,
-// the named font.
+// the named font, and texts that fit their controls in it.
 
 #include "application.h"
 #include "form1.h"
 #include "input_controls.h"
+#include "text_fits.h"
 #include "url_catcher.h"
 
 #include <QAccessible>
@@ -179,7 +180,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("families");
 #ifdef Q_OS_WIN
-        const QStringList families{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
+        const QStringList families{"Microsoft Sans Serif", "Tahoma", "Liberation Sans"};
 #else
         const QStringList families{"Liberation Sans", "DejaVu Sans"};
 #endif
@@ -199,13 +200,19 @@ private Q_SLOTS:
     {
         const QFontInfo used(m_form->findChild<QLineEdit*>("d1")->font());
 #ifdef Q_OS_WIN
-        // The classic dialog font, or its metric twin where this Windows lacks it.
-        const QStringList named{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
+        // The classic dialog face, or Windows' (and Wine's) dialog face where it lacks that.
+        const QStringList named{"Microsoft Sans Serif", "Tahoma"};
         QVERIFY2(named.contains(used.family()), qPrintable(used.family()));
 #else
         QCOMPARE(used.family(), QStringLiteral("Liberation Sans"));
 #endif
         QCOMPARE(used.pixelSize(), 13);
+    }
+
+    void every_list_entry_and_usual_box_text_fits_its_control()
+    {
+        const QStringList cut = textsThatDoNotFit(*m_form);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };
 

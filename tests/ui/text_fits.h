@@ -1,0 +1,89 @@
+#pragma once
+// Whether the window's texts fit their controls as the style draws them, in the fonts this
+// platform gives: every entry of every list, and the widest usual contents of the text boxes.
+// A text fits where its ink does (the space after its last letter may fall outside); one that
+// does not is cut where it is drawn ("Demir Alaşım").
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QWidget>
+
+// The widest texts a desk usually sees in a box: a length, a price, and results of six
+// figures before the decimal sign.
+inline const QStringList kUsualBoxTexts{QStringLiteral("12345,678"), QStringLiteral("58.875,36"),
+                                        QStringLiteral("39.250,243"),
+                                        QStringLiteral("123.456,789")};
+
+// The room a closed list gives the text of its entry: its text field less the pixel the label
+// is drawn in from each side.
+inline int listTextRoom(const QComboBox* list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    return list->style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+               .width() -
+           2;
+}
+
+// The room a text box gives its text: its contents less its margins and the two pixels Qt's
+// line edit keeps on each side.
+inline int boxTextRoom(const QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->contentsRect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box) -
+                           box->textMargins();
+    return contents.width() - 2 * 2;
+}
+
+// How far right of where it starts a text's ink reaches, in the widget's font.
+inline int inkWidth(const QWidget* widget, const QString& text)
+{
+    return widget->fontMetrics().tightBoundingRect(text).right() + 1;
+}
+
+// A text that does not fit: the control, the text, its width, the room, the font drawn.
+inline QString misfit(const QWidget* widget, const QString& text, int width, int room)
+{
+    const QFontInfo font(widget->font());
+    return QStringLiteral("%1: \"%2\" %3 px in %4 px (%5 %6 px)")
+        .arg(widget->objectName(), text)
+        .arg(width)
+        .arg(room)
+        .arg(font.family())
+        .arg(font.pixelSize());
+}
+
+// Every text that does not fit, with its width and the room it has; empty when all fit.
+inline QStringList textsThatDoNotFit(const QWidget& window)
+{
+    QStringList cut;
+    for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+        const int room = listTextRoom(list);
+        for (int i = 0; i < list->count(); ++i) {
+            const int width = inkWidth(list, list->itemText(i));
+            if (width > room)
+                cut << misfit(list, list->itemText(i), width, room);
+        }
+    }
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        const int room = boxTextRoom(box);
+        for (const QString& text : kUsualBoxTexts) {
+            const int width = inkWidth(box, text);
+            if (width > room)
+                cut << misfit(box, text, width, room);
+        }
+    }
+    return cut;
+}
