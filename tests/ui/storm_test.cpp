@@ -257,20 +257,24 @@ private:
         apply(e, focus);
         QCoreApplication::processEvents(); // as the event loop would before the next event
 
-        if (auto failure = resultsChangeOnlyByCalculation(before, calculated, expect))
-            return failure;
-        if (auto failure = aWarningForEachStoppedCalculation(calculated, expect))
-            return failure;
-        if (auto failure = unitRuleHolds())
-            return failure;
-        if (auto failure = typedTextIsFiltered())
-            return failure;
-        if (auto failure = tabStaysOnInputs(e, focus, focusName))
-            return failure;
-        if (auto failure = onlyTheBannerOpensTheSite(e, labelClicks))
-            return failure;
+        // Each rule by name, so that a failure says which one broke.
+        const auto broke = [](const char* rule, const QString& how) {
+            return QStringLiteral("rule \"%1\" broke: %2").arg(QLatin1String(rule), how);
+        };
+        if (auto how = resultsChangeOnlyByCalculation(before, calculated, expect))
+            return broke("results change only by a calculation of their panel", *how);
+        if (auto how = aWarningForEachStoppedCalculation(calculated, expect))
+            return broke("one warning for each calculation that stops", *how);
+        if (auto how = unitRuleHolds())
+            return broke("BOY fixes the count and disables the blade list", *how);
+        if (auto how = typedTextIsFiltered())
+            return broke("typed text holds only what its box allows", *how);
+        if (auto how = tabStaysOnInputs(e, focus, focusName))
+            return broke("Tab moves only between the inputs", *how);
+        if (auto how = onlyTheBannerOpensTheSite(e, labelClicks))
+            return broke("only a click on the banner opens the web site", *how);
         if (QApplication::activeModalWidget())
-            return QStringLiteral("a modal window stayed open");
+            return broke("no modal window stays open", QStringLiteral("one is open"));
         return std::nullopt;
     }
 
@@ -551,10 +555,10 @@ private Q_SLOTS:
         QList<Event> shortest = shrink(events.mid(0, failure->step + 1));
         const std::optional<Failure> last = replay(shortest);
         QString report =
-            QStringLiteral("seed %1, event %2: %3\nshortest failing list (%4 events):\n")
+            QStringLiteral("seed %1, event %2 (%3): %4\nshortest failing list (%5 events):\n")
                 .arg(seed)
                 .arg(failure->step)
-                .arg(failure->message)
+                .arg(describe(events[failure->step]), failure->message)
                 .arg(shortest.size());
         for (const Event& e : shortest)
             report += "  " + describe(e) + "\n";
