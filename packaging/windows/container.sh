@@ -75,7 +75,7 @@ ensure_container() {
   fi
   command -v debootstrap >/dev/null || { echo "The container needs debootstrap." >&2; return 1; }
   work="$dir.making"
-  echo "Making a Debian 13 for the Windows build (once per machine, about 4 minutes):"
+  echo "Making a Debian 13 for the Windows build (once per machine, about 2 to 6 minutes):"
   echo "  $dir"
   rm -rf "$work" && mkdir -p "$work"
   # debootstrap checks every package against the release's signed index.

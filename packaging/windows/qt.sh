@@ -74,7 +74,7 @@ ensure_qt_windows() {
   work="$prefix.building"
   echo "Qt for Windows is not built yet: building Qt $version from Debian's sources into"
   echo "  $prefix"
-  echo "  (once per machine; about 35 to 55 minutes on two cores)"
+  echo "  (once per machine; about 16 to 25 minutes on two cores)"
   rm -rf "$work" && mkdir -p "$work/src"
   # apt checks the source package against the signed index; dpkg-source applies Debian's
   # patches as it unpacks it (debian/patches/series lists them).
@@ -84,7 +84,7 @@ ensure_qt_windows() {
   source=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base*' | head -1)
   echo "Qt's sources with Debian's $(grep -cv '^#' "$source/debian/patches/series") patches: $source"
 
-  echo "Configuring Qt for Windows (about 3 minutes)"
+  echo "Configuring Qt for Windows (about a minute)"
   cmake -S "$source" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/packaging/windows/mingw-w64.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
