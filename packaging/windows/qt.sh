@@ -74,7 +74,7 @@ ensure_qt_windows() {
   work="$prefix.building"
   echo "Qt for Windows is not built yet: building Qt $version from Debian's sources into"
   echo "  $prefix"
-  echo "  (once per machine; about 16 to 25 minutes on two cores)"
+  echo "  (once per machine; about 25 minutes on two cores)"
   rm -rf "$work" && mkdir -p "$work/src"
   # apt checks the source package against the signed index; dpkg-source applies Debian's
   # patches as it unpacks it (debian/patches/series lists them).
