@@ -52,10 +52,9 @@ const Example kExamples[] = {
 void BM_hesapla(benchmark::State& state)
 {
     const Example& e = kExamples[state.range(0)];
-    const PanelInputs inputs = inputsOf(e.shape, e.texts);
     const long before = g_allocations;
     for (auto _ : state)
-        benchmark::DoNotOptimize(hesapla(e.shape, inputs));
+        benchmark::DoNotOptimize(hesapla(e.shape, e.texts));
     reportAllocations(state, before);
 }
 BENCHMARK(BM_hesapla)->DenseRange(0, 3)->ArgName("example");
@@ -92,8 +91,7 @@ void BM_makeQuote(benchmark::State& state)
 {
     std::vector<Calculation> calculations;
     for (const Example& e : kExamples)
-        calculations.push_back(
-            {e.shape, e.texts, *hesapla(e.shape, inputsOf(e.shape, e.texts)).results});
+        calculations.push_back({e.shape, e.texts, *hesapla(e.shape, e.texts).results});
     const long before = g_allocations;
     for (auto _ : state)
         benchmark::DoNotOptimize(makeQuote(calculations));

@@ -1,6 +1,7 @@
 #include "coefficients.h"
 
 #include "catalogues.h"
+#include "shapes.h"
 
 #include <array>
 
@@ -145,7 +146,7 @@ constexpr std::array<const ShapeTable*, 4> kTables{&kRound, &kSquare, &kHexagon,
 std::optional<double> getkatsayi(std::string_view tip, UnitIndex birim, MaterialIndex urun)
 {
     for (std::size_t s = 0; s < kShapes.size(); ++s) {
-        if (tip != shapeKey(kShapes[s]))
+        if (tip != kShapeRows[s].key)
             continue;
         if (birim < 0 || birim >= static_cast<int>(kUnits.size()))
             return std::nullopt;

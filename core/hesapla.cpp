@@ -1,6 +1,7 @@
 #include "hesapla.h"
 
 #include "coefficients.h"
+#include "shapes.h"
 
 #include <array>
 #include <cmath>
@@ -15,36 +16,10 @@ constexpr double kTooLarge = 1e15;
 constexpr std::string_view kTooLargeText = "Sonuç çok büyük, lütfen değerleri kontrol ediniz!";
 constexpr std::string_view kInvalidPriceText = "Lütfen geçerli bir fiyat giriniz!";
 
-struct Input {
-    Field field;
-    std::string_view missing; // the text is empty
-    std::string_view invalid; // the text is no number
-};
-
-constexpr Input kLength{Field::Length, "Lütfen miktarı giriniz!",
-                        "Lütfen geçerli bir miktar giriniz!"};
-constexpr Input kCount{Field::Count, "Lütfen adedi giriniz!", "Lütfen geçerli bir adet giriniz!"};
-constexpr Input kWidth{Field::Width, "Lütfen genişlik değerini giriniz!",
-                       "Lütfen geçerli bir genişlik değeri giriniz!"};
-constexpr Input kThickness{Field::Thickness, "Lütfen kalınlık değerini giriniz!",
-                           "Lütfen geçerli bir kalınlık değeri giriniz!"};
-
-constexpr Input sizeInput(Shape shape)
-{
-    switch (shape) {
-    case Shape::Round:
-        return {Field::Size, "Lütfen yuvarlak değerini giriniz!",
-                "Lütfen geçerli bir yuvarlak değeri giriniz!"};
-    case Shape::Square:
-        return {Field::Size, "Lütfen kare değerini giriniz!",
-                "Lütfen geçerli bir kare değeri giriniz!"};
-    case Shape::Hexagon:
-        return {Field::Size, "Lütfen altıgen değerini giriniz!",
-                "Lütfen geçerli bir altıgen değeri giriniz!"};
-    case Shape::Flat: break;
-    }
-    return kWidth;
-}
+constexpr RequiredBox kLength{Field::Length, "Lütfen miktarı giriniz!",
+                              "Lütfen geçerli bir miktar giriniz!"};
+constexpr RequiredBox kCount{Field::Count, "Lütfen adedi giriniz!",
+                             "Lütfen geçerli bir adet giriniz!"};
 
 // The waste of whole bars, which take no saw cut: zero, as the format writes kilograms
 // ("0,000"), without the cost of converting a number.
@@ -65,22 +40,6 @@ Outcome warn(Reason reason, Field field, std::string_view text)
 
 } // namespace
 
-PanelInputs inputsOf(Shape shape, const PanelTexts& texts)
-{
-    const bool flat = shape == Shape::Flat;
-    PanelInputs in;
-    in.material = texts.material;
-    in.unit = texts.unit;
-    in.blade = texts.blade;
-    (flat ? in.width : in.size) = texts.size;
-    if (flat)
-        in.thickness = texts.thickness;
-    in.length = texts.length;
-    in.price = texts.price;
-    in.count = texts.count;
-    return in;
-}
-
 std::string priceAsRead(std::string_view price, const NumberFormat& format)
 {
     std::string read(price);
@@ -90,17 +49,17 @@ std::string priceAsRead(std::string_view price, const NumberFormat& format)
     return read;
 }
 
-Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
+Outcome hesapla(Shape shape, const PanelTexts& in, const NumberFormat& format)
 {
     // The required texts in the order they are checked: size(s), length, count.
     struct Required {
-        Input input;
+        RequiredBox input;
         std::string_view text;
     };
-    const bool flat = shape == Shape::Flat;
+    const ShapeRow& row = shapeRow(shape);
     const std::array<Required, 4> required{{
-        {flat ? kWidth : sizeInput(shape), flat ? in.width : in.size},
-        {flat ? kThickness : Input{}, flat ? in.thickness : std::string_view{}},
+        {row.size, in.size},
+        {row.thickness, in.thickness},
         {kLength, in.length},
         {kCount, in.count},
     }};
@@ -120,10 +79,10 @@ Outcome hesapla(Shape shape, const PanelInputs& in, const NumberFormat& format)
         values[i] = *v;
     }
     const double a = values[0];
-    const double b = flat ? values[1] : values[0];
+    const double b = row.hasThickness() ? values[1] : values[0];
     const double length = values[2];
     const double count = values[3];
-    const std::string_view key = shapeKey(shape);
+    const std::string_view key = row.key;
 
     // Each product is taken left to right, as the formula reads.
     double weight = 0;

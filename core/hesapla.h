@@ -13,21 +13,8 @@
 
 namespace agirlik {
 
-// What one calculation reads from a panel. The texts are read as they stand in the boxes.
-struct PanelInputs {
-    MaterialIndex material = kDefaultMaterial;
-    UnitIndex unit = kDefaultUnit;
-    BladeIndex blade = kDefaultBlade;
-    std::string_view size;      // round, square and hexagon panels
-    std::string_view width;     // flat panel
-    std::string_view thickness; // flat panel
-    std::string_view length;
-    std::string_view price; // may be empty: then there is no cost
-    std::string_view count;
-};
-
-// A panel's inputs as its lists and boxes hold them, in the window's terms: the first size box
-// is d1 to d4, the second d5, which only the flat panel has.
+// What one calculation reads: a panel's inputs as its lists and boxes hold them. The first size
+// box is d1 to d4, the second d5, which only the flat panel has (see shapes.h).
 struct PanelTexts {
     MaterialIndex material = kDefaultMaterial;
     UnitIndex unit = kDefaultUnit;
@@ -35,19 +22,11 @@ struct PanelTexts {
     std::string size = {};      // d1 to d4: the size, or the flat panel's width
     std::string thickness = {}; // d5: the flat panel's thickness; ignored on the others
     std::string length = {};
-    std::string price = {};
+    std::string price = {}; // may be empty: then there is no cost
     std::string count = {};
 
     bool operator==(const PanelTexts&) const = default;
 };
-
-// The one way from a panel's texts to what a calculation reads: on the flat panel the first
-// size box is the width. The inputs point into the texts, which must outlive them.
-PanelInputs inputsOf(Shape shape, const PanelTexts& texts);
-
-// The results' names, as the window paints them beside its boxes and a quote writes them.
-inline constexpr std::array<std::string_view, 4> kResultNames{"Miktarı", "Firesi", "Toplam",
-                                                              "Tutarı"};
 
 // Kilograms with three decimals; the cost with two, absent when the price text is empty or
 // cannot be used.
@@ -59,9 +38,6 @@ struct PanelResults {
 
     bool operator==(const PanelResults&) const = default;
 };
-
-// The input a warning is about, where the window moves the focus once the warning is closed.
-enum class Field { None, Size, Width, Thickness, Length, Count, Price };
 
 inline constexpr std::string_view kWarningTitle = "Hata";
 
@@ -85,7 +61,7 @@ struct Outcome {
     std::optional<Warning> warning;
 };
 
-Outcome hesapla(Shape shape, const PanelInputs& inputs, const NumberFormat& format = {});
+Outcome hesapla(Shape shape, const PanelTexts& texts, const NumberFormat& format = {});
 
 // The price text as the calculation reads it: a group separator typed or pasted into the price
 // (a point, in Turkish) is taken for the decimal sign, so "12.5" is twelve and a half.

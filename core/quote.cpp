@@ -1,6 +1,8 @@
 #include "quote.h"
 
 #include "catalogues.h"
+#include "shapes.h"
+#include "words.h"
 
 #include <array>
 #include <optional>
@@ -10,7 +12,7 @@ namespace {
 
 constexpr std::string_view kCountWord = "adet";
 constexpr std::string_view kBladeWord = "testere";
-constexpr std::string_view kPriceWords = "kg fiyatı";
+constexpr std::string_view kPriceWord = "fiyatı"; // after the kilogram word: "kg fiyatı"
 constexpr std::string_view kGrandTotal = "Genel toplam";
 constexpr std::string_view kTimes = " × ";
 
@@ -32,9 +34,30 @@ enum Column {
     kColumns
 };
 
-constexpr std::array<std::string_view, kColumns> kHeads{
-    "Şekil",         "Ölçü (mm)",    "Kalınlık (mm)", "Stok Kodu",   "Miktar",      "Birim", "Adet",
-    "Testere Ebadı", "Miktarı (kg)", "Firesi (kg)",   "Toplam (kg)", "Fiyatı (kg)", "Tutarı"};
+// The heads: the window's own words where it has a control for the column, the kilogram
+// columns with their unit.
+std::vector<QuoteCell> headRow()
+{
+    const auto perKilogram = [](std::string_view word) {
+        return std::string(word) + " (" + std::string(kKilogramWordInText) + ')';
+    };
+    std::vector<QuoteCell> head(kColumns);
+    const auto set = [&head](Column column, std::string text) { head[column] = {text, false}; };
+    set(ShapeName, "Şekil");
+    set(Size, "Ölçü (mm)");
+    set(Thickness, "Kalınlık (mm)");
+    set(Grade, std::string(kHeadMaterial));
+    set(Length, std::string(kHeadLength));
+    set(Unit, std::string(kHeadUnit));
+    set(Count, std::string(kHeadCount));
+    set(Blade, std::string(kHeadBlade));
+    set(Weight, perKilogram(kResultNames[0]));
+    set(Waste, perKilogram(kResultNames[1]));
+    set(Total, perKilogram(kResultNames[2]));
+    set(Price, perKilogram(kHeadPrice));
+    set(Cost, std::string(kResultNames[3]));
+    return head;
+}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -75,7 +98,7 @@ std::array<QuoteCell, kColumns> cellsOf(const Calculation& calculation, const Nu
     const auto set = [&cells](Column column, std::string_view text, bool number) {
         cells[column] = {std::string(text), number};
     };
-    set(ShapeName, quoteName(calculation.shape), false);
+    set(ShapeName, shapeRow(calculation.shape).quoteName, false);
     set(Size, trimmed(in.size), true);
     if (flat)
         set(Thickness, trimmed(in.thickness), true);
@@ -99,7 +122,7 @@ std::array<QuoteCell, kColumns> cellsOf(const Calculation& calculation, const Nu
 // "Yuvarlak 10 mm, Demir Alaşımları, 1000 mm × 1 adet, testere 27 x 0.9 mm: Miktarı 0,617 kg,
 // Firesi 0,001 kg, Toplam 0,617 kg, Tutarı 617,00 (kg fiyatı 1000)"; whole bars ("2 boy") have
 // no count and no blade.
-std::string lineOf(const std::array<QuoteCell, kColumns>& cells)
+std::string lineOf(const std::array<QuoteCell, kColumns>& cells, const PanelResults& results)
 {
     const auto text = [&cells](Column column) -> const std::string& { return cells[column].text; };
     std::string line = text(ShapeName) + ' ' + text(Size);
@@ -115,44 +138,27 @@ std::string lineOf(const std::array<QuoteCell, kColumns>& cells)
         line += std::string(kTimes) + text(Count) + ' ' + std::string(kCountWord);
         line += ", " + std::string(kBladeWord) + ' ' + text(Blade);
     }
-    line += ':';
-    const std::array<Column, 3> kilograms{Weight, Waste, Total};
-    for (std::size_t i = 0; i < kilograms.size(); ++i)
-        line += std::string(i == 0 ? " " : ", ") + std::string(kResultNames[i]) + ' ' +
-                text(kilograms[i]) + " kg";
-    if (!text(Cost).empty())
-        line += ", " + std::string(kResultNames[3]) + ' ' + text(Cost) + " (" +
-                std::string(kPriceWords) + ' ' + text(Price) + ')';
+    line += ": " + resultsSentence(results, kKilogramWordInText);
+    if (results.cost)
+        line += " (" + std::string(kKilogramWordInText) + ' ' + std::string(kPriceWord) + ' ' +
+                text(Price) + ')';
     return line + '\n';
 }
 
 } // namespace
-
-std::string_view quoteName(Shape shape)
-{
-    switch (shape) {
-    case Shape::Round: return "Yuvarlak";
-    case Shape::Square: return "Kare";
-    case Shape::Hexagon: return "Altıgen";
-    case Shape::Flat: return "Lama";
-    }
-    return {};
-}
 
 Quote makeQuote(std::span<const Calculation> calculations, const NumberFormat& format)
 {
     Quote quote;
     if (calculations.empty())
         return quote;
-    std::vector<QuoteCell>& head = quote.rows.emplace_back();
-    for (std::string_view text : kHeads)
-        head.push_back({std::string(text), false});
+    quote.rows.push_back(headRow());
 
     std::vector<std::string_view> totals;
     std::vector<std::string_view> costs;
     for (const Calculation& calculation : calculations) {
         const std::array<QuoteCell, kColumns> cells = cellsOf(calculation, format);
-        quote.text += lineOf(cells);
+        quote.text += lineOf(cells, calculation.results);
         quote.rows.emplace_back(cells.begin(), cells.end());
         totals.push_back(calculation.results.total);
         if (calculation.results.cost)
@@ -168,7 +174,7 @@ Quote makeQuote(std::span<const Calculation> calculations, const NumberFormat& f
     std::optional<std::string> cost;
     if (costs.size() == calculations.size())
         cost = sumNumbers(costs, 2, format);
-    quote.text += std::string(kGrandTotal) + ": " + *total + " kg";
+    quote.text += std::string(kGrandTotal) + ": " + *total + ' ' + std::string(kKilogramWordInText);
     if (cost)
         quote.text += ", " + std::string(kResultNames[3]) + ' ' + *cost;
     quote.text += '\n';

@@ -48,7 +48,4 @@ struct Quote {
 // The quote of the calculations, in the order given. Nothing for no calculation.
 Quote makeQuote(std::span<const Calculation> calculations, const NumberFormat& format = {});
 
-// The shape's name in a quote: "Yuvarlak", "Kare", "Altıgen", "Lama".
-std::string_view quoteName(Shape shape);
-
 } // namespace agirlik

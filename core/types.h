@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace agirlik {
 
@@ -21,16 +20,7 @@ inline constexpr std::array<Shape, 4> kShapes{Shape::Round, Shape::Square, Shape
 
 constexpr int panelNumber(Shape shape) { return static_cast<int>(shape); }
 
-// The key of the shape in the coefficient table (the "ı" of "altıgen" is U+0131).
-constexpr std::string_view shapeKey(Shape shape)
-{
-    switch (shape) {
-    case Shape::Round: return "yuvarlak";
-    case Shape::Square: return "kare";
-    case Shape::Hexagon: return "altıgen";
-    case Shape::Flat: return "lama";
-    }
-    return {};
-}
+// The input a warning is about, where the window moves the focus once the warning is closed.
+enum class Field { None, Size, Width, Thickness, Length, Count, Price };
 
 } // namespace agirlik

@@ -32,9 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     texts.length = fuzz.ConsumeRandomLengthString(40);
     texts.count = fuzz.ConsumeRandomLengthString(40);
     texts.price = fuzz.ConsumeRemainingBytesAsString();
-    const PanelInputs in = inputsOf(shape, texts);
-
-    const Outcome out = hesapla(shape, in);
+    const Outcome out = hesapla(shape, texts);
     check(out.results.has_value() || out.warning.has_value(), "neither results nor a warning");
     if (out.warning) {
         check(!out.warning->text.empty(), "a warning without text");
@@ -52,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string* text : {&r.weight, &r.waste, &r.total})
             check(fuzz::isResultText(*text, 3), "malformed kilogram text", *text);
         check(writeNumber(*readNumber(r.total), 3) == r.total, "total does not read back", r.total);
-        if (in.unit == kUnitBoy)
+        if (texts.unit == kUnitBoy)
             check(r.waste == "0,000", "waste of whole bars", r.waste);
         if (r.cost)
             check(fuzz::isResultText(*r.cost, 2), "malformed cost text", *r.cost);
@@ -72,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            1e-12 * *readNumber(*twice) + 1e-9,
               "a total added to itself", twice.value_or("none"));
     }
-    const Outcome again = hesapla(shape, in);
+    const Outcome again = hesapla(shape, texts);
     check(again.results.has_value() == out.results.has_value() &&
               (!out.results || again.results->total == out.results->total),
           "not the same outcome twice");

@@ -9,6 +9,8 @@
 #include "core_text.h"
 #include "identity.h"
 #include "layout.h"
+#include "shapes.h"
+#include "words.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,33 +152,34 @@ QImage drawBackground(int scale)
     const QFont headFont = letteringFont(11);
     for (std::size_t row = 0; row < kPanels.size(); ++row) {
         const PanelLayout& panel = kPanels[row];
+        const ShapeRow& shape = shapeRow(panel.shape);
         const int top = kRowTop[row];
         const int offset = static_cast<int>(row) * kRowStep;
         drawTile(p, {kInputTile.x, top, kInputTile.w, kRowHeight}, row == 0 ? TopLeft : 0);
         drawTile(p, {kResultTile.x, top, kResultTile.w, kRowHeight}, row == 0 ? TopRight : 0);
         p.fillRect(QRectF(kDividerX, top + 2, 2, kRowHeight - 4), Qt::white);
 
-        letter(p, titleFont, text(panel.title), top + 18, kShapeCentreX);
+        letter(p, titleFont, text(shape.title), top + 18, kShapeCentreX);
         drawShape(p, panel.shape, offset);
 
         const qreal first = kFirstHeadTop + offset;
         const qreal second = kSecondHeadTop + offset;
         letter(p, headFont, text(kHeadMaterial), first, panel.stok.centreX());
-        letter(p, headFont, text(panel.sizeHead), first, panel.size.centreX());
+        letter(p, headFont, text(shape.sizeHead), first, panel.size.centreX());
         letter(p, headFont, text(kHeadLength), first, panel.miktar.centreX());
         letter(p, headFont, text(kHeadUnit), first, panel.birim.centreX());
         letter(p, headFont, text(kHeadPrice), first, panel.fiyat.centreX());
         letter(p, headFont, text(kHeadBlade), second, panel.testere.centreX());
-        if (!panel.thicknessHead.empty())
-            letter(p, headFont, text(panel.thicknessHead), second, panel.thickness.centreX());
+        if (shape.hasThickness())
+            letter(p, headFont, text(shape.thicknessHead), second, panel.thickness.centreX());
         letter(p, headFont, text(kHeadCount), second, panel.adet.centreX());
 
-        for (std::size_t line = 0; line < kResultWords.size(); ++line) {
+        for (std::size_t line = 0; line < kResultNames.size(); ++line) {
             const qreal wordTop = kResultWordTop[line] + offset;
-            letter(p, headFont, text(kResultWords[line]), wordTop, kResultWordX, false);
+            letter(p, headFont, text(kResultNames[line]), wordTop, kResultWordX, false);
             letter(p, headFont, QStringLiteral(":"), wordTop, kResultColonX, false);
             if (line < 3)
-                letter(p, headFont, text(kKilograms), wordTop + 5, kKgX, false);
+                letter(p, headFont, text(kKilogramWord), wordTop + 5, kKgX, false);
         }
     }
 

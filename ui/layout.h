@@ -3,11 +3,9 @@
 // the geometry of the painted background they sit on. The drawing program in tools/ paints
 // the background from the same numbers, so the heads stay in register with the controls.
 
-#include "hesapla.h"
 #include "types.h"
 
 #include <array>
-#include <string_view>
 
 namespace agirlik::layout {
 
@@ -21,12 +19,10 @@ struct Rect {
 inline constexpr int kClientWidth = 986;
 inline constexpr int kClientHeight = 674;
 
-// What differs from one panel to the next: its shape, painted texts and control places.
+// What differs from one panel to the next: its shape and control places. The words painted
+// at them are the shape's (shapes.h) and the window's (words.h).
 struct PanelLayout {
     Shape shape;
-    std::string_view title;              // painted in the shape cell
-    std::string_view sizeHead;           // over the size box (the width box of the flat panel)
-    std::string_view thicknessHead = {}; // over d5; only the flat panel has one
     Rect stok, size;
     Rect thickness = {}; // d5; only the flat panel has one
     Rect miktar, birim, fiyat, testere, adet, image;
@@ -36,8 +32,6 @@ struct PanelLayout {
 // The four panels, top to bottom. Places are x, y, width, height.
 inline constexpr std::array<PanelLayout, 4> kPanels{{
     {.shape = Shape::Round,
-     .title = "Yuvarlak",
-     .sizeHead = "Yuvarlak mm",
      .stok = {208, 47, 100, 21},
      .size = {327, 48, 90, 19},
      .miktar = {443, 48, 90, 19},
@@ -48,8 +42,6 @@ inline constexpr std::array<PanelLayout, 4> kPanels{{
      .image = {607, 107, 92, 28},
      .sonuc = {{{832, 25, 89, 19}, {832, 56, 89, 19}, {832, 88, 89, 19}, {832, 119, 89, 19}}}},
     {.shape = Shape::Square,
-     .title = "Kare",
-     .sizeHead = "Kare mm",
      .stok = {208, 200, 100, 21},
      .size = {327, 201, 90, 19},
      .miktar = {443, 201, 90, 19},
@@ -60,8 +52,6 @@ inline constexpr std::array<PanelLayout, 4> kPanels{{
      .image = {607, 260, 92, 28},
      .sonuc = {{{832, 175, 89, 19}, {832, 207, 89, 19}, {832, 239, 89, 19}, {832, 269, 89, 19}}}},
     {.shape = Shape::Hexagon,
-     .title = "Altıgen",
-     .sizeHead = "Altıgen mm",
      .stok = {208, 348, 100, 21},
      .size = {327, 349, 90, 19},
      .miktar = {443, 349, 89, 19},
@@ -72,9 +62,6 @@ inline constexpr std::array<PanelLayout, 4> kPanels{{
      .image = {607, 408, 92, 28},
      .sonuc = {{{832, 327, 89, 19}, {832, 359, 89, 19}, {832, 389, 89, 19}, {832, 420, 89, 19}}}},
     {.shape = Shape::Flat,
-     .title = "Lama , Sac",
-     .sizeHead = "Genişlik mm",
-     .thicknessHead = "Kalınlık mm",
      .stok = {208, 500, 100, 21},
      .size = {327, 501, 90, 19},
      .thickness = {327, 567, 90, 19},
@@ -115,19 +102,9 @@ inline constexpr Rect kNamePlate{337, 604, 311, 45};        // x 337 to 647, bot
 inline constexpr int kDividerX = 181;                       // 2 px: 181 and 182
 inline constexpr int kShapeCentreX = 95;
 
-// The painted column heads shared by every panel (the size heads are in kPanels).
-inline constexpr std::string_view kHeadMaterial = "Stok Kodu";
-inline constexpr std::string_view kHeadLength = "Miktar";
-inline constexpr std::string_view kHeadUnit = "Birim";
-inline constexpr std::string_view kHeadPrice = "Fiyatı";
-inline constexpr std::string_view kHeadBlade = "Testere Ebadı";
-inline constexpr std::string_view kHeadCount = "Adet";
-inline constexpr std::string_view kKilograms = "Kg";
-
 // Row 1 positions of the painted words; later rows add kRowStep.
 inline constexpr int kFirstHeadTop = 30;  // cap tops of the heads over the first line
 inline constexpr int kSecondHeadTop = 96; // over the second line
-inline constexpr std::array<std::string_view, 4> kResultWords = kResultNames;
 inline constexpr std::array<int, 4> kResultWordTop{30, 61, 92, 123};
 inline constexpr int kResultWordX = 766;
 inline constexpr int kResultColonX = 822;

@@ -25,24 +25,8 @@ QString spoken(std::string_view title, std::string_view head, bool kilograms = f
 {
     QString name = fromCore(title) + QStringLiteral(", ") + fromCore(head);
     if (kilograms)
-        name += QStringLiteral(" (") + fromCore(layout::kKilograms) + QStringLiteral(")");
+        name += QStringLiteral(" (") + fromCore(kKilogramWord) + QStringLiteral(")");
     return name;
-}
-
-// The results as a screen reader says them, in the painted words: "Miktarı 2,466 Kg, Firesi
-// 0,004 Kg, Toplam 2,470 Kg, Tutarı 12,35".
-QString spoken(const PanelResults& results)
-{
-    const QString kg = QStringLiteral(" ") + fromCore(layout::kKilograms);
-    const std::array<const std::string*, 3> kilograms{&results.weight, &results.waste,
-                                                      &results.total};
-    QStringList parts;
-    for (std::size_t i = 0; i < kilograms.size(); ++i)
-        parts << fromCore(layout::kResultWords[i]) + QStringLiteral(" ") + fromCore(*kilograms[i]) +
-                     kg;
-    if (results.cost)
-        parts << fromCore(layout::kResultWords[3]) + QStringLiteral(" ") + fromCore(*results.cost);
-    return parts.join(QStringLiteral(", "));
 }
 
 template <std::size_t N>
@@ -60,7 +44,7 @@ Panel::Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* 
 {
     const QString n = QString::number(number());
     Controls& c = m_controls;
-    const std::string_view title = places.title;
+    const std::string_view title = shapeRow(places.shape).title;
     for (const PanelInput& row : kPanelInputs) {
         if (!hasInput(places, row))
             continue;
@@ -82,7 +66,7 @@ Panel::Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* 
     for (std::size_t i = 0; i < c.sonuc.size(); ++i)
         c.sonuc[i] = setUpBox(new ResultBox(window), places.sonuc[i],
                               QStringLiteral("sonuc%1_%2").arg(n).arg(i + 1),
-                              spoken(title, layout::kResultWords[i], i < 3));
+                              spoken(title, kResultNames[i], i < 3));
 
     fill(list(Input::Stok), kMaterials, kDefaultMaterial);
     fill(list(Input::Birim), kUnits, kDefaultUnit);
@@ -196,9 +180,8 @@ PanelTexts Panel::texts() const
 
 void Panel::calculate()
 {
-    // The texts live here while hesapla looks at them.
     const PanelTexts texts = this->texts();
-    const Outcome outcome = hesapla(shape(), inputsOf(shape(), texts));
+    const Outcome outcome = hesapla(shape(), texts);
     if (const auto& results = outcome.results) {
         const Controls& c = m_controls;
         c.sonuc[0]->setText(fromCore(results->weight));
@@ -208,7 +191,7 @@ void Panel::calculate()
             c.sonuc[3]->setText(fromCore(*results->cost));
         m_last = Calculation{shape(), texts, *results};
         if (!outcome.warning)
-            announce(spoken(*results));
+            announce(fromCore(resultsSentence(*results, kKilogramWord)));
     }
     if (const auto& warning = outcome.warning) {
         QMessageBox box(QMessageBox::Warning, fromCore(kWarningTitle), fromCore(warning->text),

@@ -45,7 +45,7 @@ public:
     // The inputs in tab order.
     QList<QWidget*> inputs() const;
 
-    // Reads the panel into a PanelInputs, runs hesapla and shows the outcome: the results in
+    // Reads the panel's texts, runs hesapla and shows the outcome: the results in
     // the result boxes, or the warning box and then the focus on the input it names.
     void calculate();
 

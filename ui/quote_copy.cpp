@@ -2,6 +2,7 @@
 
 #include "core_text.h"
 #include "panel.h"
+#include "shapes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -76,7 +77,7 @@ QString copyQuote(std::span<Panel* const> panels)
             continue;
         calculations.push_back(*last);
         if (panel->texts() != last->texts)
-            changed << fromCore(quoteName(panel->shape()));
+            changed << fromCore(shapeRow(panel->shape()).quoteName);
     }
     if (calculations.empty())
         return QStringLiteral("Kopyalanacak hesap yok: önce F1 ile hesaplayın.");

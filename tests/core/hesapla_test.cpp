@@ -34,7 +34,7 @@ struct FilledPanel {
                                .length = length,
                                .price = price,
                                .count = count};
-        return hesapla(shape, inputsOf(shape, texts), format);
+        return hesapla(shape, texts, format);
     }
 };
 

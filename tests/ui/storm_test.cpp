@@ -221,23 +221,22 @@ private:
         return box(QStringLiteral("sonuc%1_%2").arg(panel).arg(line))->text();
     }
 
-    // What hesapla gives for the panel as it stands: read here from the controls, not through
-    // the window's own code.
+    // What hesapla gives for the panel as it stands: read here from the controls by name,
+    // through the panel's table of inputs, not through the window's own reading.
     Outcome expected(int panel) const
     {
-        const QString n = QString::number(panel);
-        const PanelTexts texts{
-            .material = static_cast<MaterialIndex>(list("stok" + n)->currentIndex()),
-            .unit = static_cast<UnitIndex>(list("birim" + n)->currentIndex()),
-            .blade = static_cast<BladeIndex>(list("testere" + n)->currentIndex()),
-            .size = box("d" + n)->text().toStdString(),
-            .thickness = panel == 4 ? box("d5")->text().toStdString() : std::string(),
-            .length = box("miktar" + n)->text().toStdString(),
-            .price = box("fiyat" + n)->text().toStdString(),
-            .count = box("adet" + n)->text().toStdString(),
-        };
-        const auto shape = static_cast<Shape>(panel);
-        return hesapla(shape, inputsOf(shape, texts));
+        const layout::PanelLayout& places = layout::kPanels[static_cast<std::size_t>(panel - 1)];
+        PanelTexts texts;
+        for (const PanelInput& row : kPanelInputs) {
+            if (!hasInput(places, row))
+                continue;
+            const QString name = QString::fromStdString(inputName(places, row));
+            if (row.isList)
+                texts.*row.position = static_cast<std::int16_t>(list(name)->currentIndex());
+            else
+                texts.*row.text = box(name)->text().toStdString();
+        }
+        return hesapla(places.shape, texts);
     }
 
     std::optional<QString> step(const Event& e)
