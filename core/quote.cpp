@@ -36,13 +36,15 @@ enum Column {
 
 // The heads: the window's own words where it has a control for the column, the kilogram
 // columns with their unit.
-std::vector<QuoteCell> headRow()
+std::vector<QuoteCell> makeHeadRow()
 {
     const auto perKilogram = [](std::string_view word) {
         return std::string(word) + " (" + std::string(kKilogramWordInText) + ')';
     };
     std::vector<QuoteCell> head(kColumns);
-    const auto set = [&head](Column column, std::string text) { head[column] = {text, false}; };
+    const auto set = [&head](Column column, std::string text) {
+        head[column] = {std::move(text), false};
+    };
     set(ShapeName, "Şekil");
     set(Size, "Ölçü (mm)");
     set(Thickness, "Kalınlık (mm)");
@@ -56,6 +58,12 @@ std::vector<QuoteCell> headRow()
     set(Total, perKilogram(kResultNames[2]));
     set(Price, perKilogram(kHeadPrice));
     set(Cost, std::string(kResultNames[3]));
+    return head;
+}
+
+const std::vector<QuoteCell>& headRow()
+{
+    static const std::vector<QuoteCell> head = makeHeadRow();
     return head;
 }
 
@@ -122,27 +130,27 @@ std::array<QuoteCell, kColumns> cellsOf(const Calculation& calculation, const Nu
 // "Yuvarlak 10 mm, Demir Alaşımları, 1000 mm × 1 adet, testere 27 x 0.9 mm: Miktarı 0,617 kg,
 // Firesi 0,001 kg, Toplam 0,617 kg, Tutarı 617,00 (kg fiyatı 1000)"; whole bars ("2 boy") have
 // no count and no blade.
-std::string lineOf(const std::array<QuoteCell, kColumns>& cells, const PanelResults& results)
+void appendLine(std::string& line, const std::array<QuoteCell, kColumns>& cells,
+                const PanelResults& results)
 {
     const auto text = [&cells](Column column) -> const std::string& { return cells[column].text; };
-    std::string line = text(ShapeName) + ' ' + text(Size);
+    const auto add = [&line](auto... parts) { (line.append(std::string_view(parts)), ...); };
+    add(text(ShapeName), " ", text(Size));
     if (!text(Thickness).empty())
-        line += std::string(kTimes) + text(Thickness);
-    line += " mm";
+        add(kTimes, text(Thickness));
+    add(" mm");
     if (!text(Grade).empty())
-        line += ", " + text(Grade);
-    line += ", " + text(Length);
+        add(", ", text(Grade));
+    add(", ", text(Length));
     if (!text(Unit).empty())
-        line += ' ' + text(Unit);
-    if (!text(Blade).empty()) {
-        line += std::string(kTimes) + text(Count) + ' ' + std::string(kCountWord);
-        line += ", " + std::string(kBladeWord) + ' ' + text(Blade);
-    }
-    line += ": " + resultsSentence(results, kKilogramWordInText);
+        add(" ", text(Unit));
+    if (!text(Blade).empty())
+        add(kTimes, text(Count), " ", kCountWord, ", ", kBladeWord, " ", text(Blade));
+    add(": ");
+    appendResultsSentence(line, results, kKilogramWordInText);
     if (results.cost)
-        line += " (" + std::string(kKilogramWordInText) + ' ' + std::string(kPriceWord) + ' ' +
-                text(Price) + ')';
-    return line + '\n';
+        add(" (", kKilogramWordInText, " ", kPriceWord, " ", text(Price), ")");
+    add("\n");
 }
 
 } // namespace
@@ -152,13 +160,15 @@ Quote makeQuote(std::span<const Calculation> calculations, const NumberFormat& f
     Quote quote;
     if (calculations.empty())
         return quote;
+    quote.rows.reserve(calculations.size() + 2);
     quote.rows.push_back(headRow());
+    quote.text.reserve(200 * (calculations.size() + 1));
 
     std::vector<std::string_view> totals;
     std::vector<std::string_view> costs;
     for (const Calculation& calculation : calculations) {
         const std::array<QuoteCell, kColumns> cells = cellsOf(calculation, format);
-        quote.text += lineOf(cells, calculation.results);
+        appendLine(quote.text, cells, calculation.results);
         quote.rows.emplace_back(cells.begin(), cells.end());
         totals.push_back(calculation.results.total);
         if (calculation.results.cost)

@@ -30,5 +30,7 @@ inline constexpr std::string_view kKilogramWordInText = "kg";
 // The results in those words, each kilogram result followed by the kilogram word given:
 // "Miktarı 2,466 Kg, Firesi 0,004 Kg, Toplam 2,470 Kg, Tutarı 12,35".
 std::string resultsSentence(const PanelResults& results, std::string_view kilogramWord);
+void appendResultsSentence(std::string& to, const PanelResults& results,
+                           std::string_view kilogramWord);
 
 } // namespace agirlik
