@@ -5,9 +5,11 @@
 #include "hesapla.h"
 #include "number_text.h"
 #include "quote.h"
+#include "worked_examples.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -36,22 +38,12 @@ void reportAllocations(benchmark::State& state, long before)
         static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
 }
 
-struct Example {
-    Shape shape;
-    PanelTexts texts;
-};
-
-const Example kExamples[] = {
-    {Shape::Round, {.unit = 0, .size = "10", .length = "1000", .price = "1000", .count = "1"}},
-    {Shape::Flat,
-     {.unit = 2, .size = "50", .thickness = "10", .length = "2,5", .price = "12,5", .count = "2"}},
-    {Shape::Round, {.unit = 3, .size = "20", .length = "2", .price = "", .count = "1"}},
-    {Shape::Square, {.unit = 2, .size = "100", .length = "250", .price = "1,5", .count = "2"}},
-};
+// The worked examples, by the benchmarks' argument.
+constexpr std::array<const char*, 4> kExamples{"A", "B", "C", "D"};
 
 void BM_hesapla(benchmark::State& state)
 {
-    const Example& e = kExamples[state.range(0)];
+    const examples::WorkedExample& e = examples::example(kExamples[state.range(0)]);
     const long before = g_allocations;
     for (auto _ : state)
         benchmark::DoNotOptimize(hesapla(e.shape, e.texts));
@@ -90,8 +82,10 @@ BENCHMARK(BM_writeNumber)->Arg(0)->Arg(1)->ArgName("long");
 void BM_makeQuote(benchmark::State& state)
 {
     std::vector<Calculation> calculations;
-    for (const Example& e : kExamples)
+    for (const char* name : kExamples) {
+        const examples::WorkedExample& e = examples::example(name);
         calculations.push_back({e.shape, e.texts, *hesapla(e.shape, e.texts).results});
+    }
     const long before = g_allocations;
     for (auto _ : state)
         benchmark::DoNotOptimize(makeQuote(calculations));

@@ -1,5 +1,8 @@
 #include "hesapla.h"
 
+#include "words.h"
+#include "worked_examples.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +72,20 @@ std::optional<std::string> costOf(const Outcome& out)
     return out.results->cost;
 }
 
+TEST(Hesapla, WorkedExamples)
+{
+    for (const char* name : {"A", "B", "C", "D"}) {
+        SCOPED_TRACE(name);
+        const examples::WorkedExample& e = examples::example(name);
+        const Outcome out = hesapla(e.shape, e.texts);
+        expectResults(out, e.results);
+        // What a screen reader hears of them.
+        if (out.results) {
+            EXPECT_EQ(resultsSentence(*out.results, kKilogramWord), e.spoken);
+        }
+    }
+}
+
 TEST(Hesapla, ResultsOfFilledPanels)
 {
     struct Case {
@@ -77,34 +94,6 @@ TEST(Hesapla, ResultsOfFilledPanels)
         PanelResults texts;
     };
     const Case cases[] = {
-        {"A round MM, cost from the total as shown",
-         {.shape = Shape::Round,
-          .size = "10",
-          .length = "1000",
-          .count = "1",
-          .price = "1000",
-          .unit = 0},
-         {"0,617", "0,001", "0,617", "617,00"}},
-        {"B flat M",
-         {.shape = Shape::Flat,
-          .size = "50",
-          .thickness = "10",
-          .length = "2,5",
-          .count = "2",
-          .price = "12,5",
-          .unit = 2},
-         {"19,625", "0,012", "19,637", "245,46"}},
-        {"C round BOY, no price",
-         {.shape = Shape::Round, .size = "20", .length = "2", .count = "1", .price = "", .unit = 3},
-         {"29,593", "0,000", "29,593", kNoCost}},
-        {"D square M, grouped",
-         {.shape = Shape::Square,
-          .size = "100",
-          .length = "250",
-          .count = "2",
-          .price = "1,5",
-          .unit = 2},
-         {"39.250,000", "0,243", "39.250,243", "58.875,36"}},
         {"A without a price: the total rounded from the unrounded sum, not 0,618",
          {.shape = Shape::Round, .size = "10", .length = "1000", .count = "1"},
          {"0,617", "0,001", "0,617", kNoCost}},

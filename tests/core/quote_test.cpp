@@ -1,5 +1,7 @@
 #include "quote.h"
 
+#include "worked_examples.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,34 +10,21 @@
 namespace agirlik {
 namespace {
 
-// The worked examples as a panel remembers them: the texts it read, the results it showed.
-const Calculation kExampleA{Shape::Round,
-                            {.size = "10", .length = "1000", .price = "1000", .count = "1"},
-                            {"0,617", "0,001", "0,617", "617,00"}};
-const Calculation kExampleB{
-    Shape::Flat,
-    {.unit = 2, .size = "50", .thickness = "10", .length = "2,5", .price = "12,5", .count = "2"},
-    {"19,625", "0,012", "19,637", "245,46"}};
-const Calculation kExampleC{Shape::Round,
-                            {.unit = 3, .size = "20", .length = "2", .count = "1"},
-                            {"29,593", "0,000", "29,593", std::nullopt}};
-const Calculation kExampleD{
-    Shape::Square,
-    {.unit = 2, .size = "100", .length = "250", .price = "1,5", .count = "2"},
-    {"39.250,000", "0,243", "39.250,243", "58.875,36"}};
+// A worked example as a panel remembers it: the texts it read, the results it showed.
+Calculation calculation(std::string_view name)
+{
+    const examples::WorkedExample& e = examples::example(name);
+    return {e.shape, e.texts, e.results};
+}
 
-constexpr const char* kLineA =
-    "Yuvarlak 10 mm, Demir Alaşımları, 1000 mm × 1 adet, testere 27 x 0.9 mm: Miktarı 0,617 kg, "
-    "Firesi 0,001 kg, Toplam 0,617 kg, Tutarı 617,00 (kg fiyatı 1000)\n";
-constexpr const char* kLineB =
-    "Lama 50 × 10 mm, Demir Alaşımları, 2,5 m × 2 adet, testere 27 x 0.9 mm: Miktarı 19,625 kg, "
-    "Firesi 0,012 kg, Toplam 19,637 kg, Tutarı 245,46 (kg fiyatı 12,5)\n";
-constexpr const char* kLineC =
-    "Yuvarlak 20 mm, Demir Alaşımları, 2 boy: Miktarı 29,593 kg, Firesi 0,000 kg, "
-    "Toplam 29,593 kg\n";
-constexpr const char* kLineD =
-    "Kare 100 mm, Demir Alaşımları, 250 m × 2 adet, testere 27 x 0.9 mm: Miktarı 39.250,000 kg, "
-    "Firesi 0,243 kg, Toplam 39.250,243 kg, Tutarı 58.875,36 (kg fiyatı 1,5)\n";
+const Calculation kExampleA = calculation("A");
+const Calculation kExampleB = calculation("B");
+const Calculation kExampleC = calculation("C");
+const Calculation kExampleD = calculation("D");
+const std::string kLineA = examples::example("A").quoteLine;
+const std::string kLineB = examples::example("B").quoteLine;
+const std::string kLineC = examples::example("C").quoteLine;
+const std::string kLineD = examples::example("D").quoteLine;
 
 Calculation with(Calculation calculation, void (*change)(Calculation&))
 {
@@ -57,14 +46,13 @@ TEST(Quote, LinesAndGrandTotal)
         {"whole bars: no count, no blade, no price", {kExampleC}, kLineC},
         {"two panels: totals and costs summed",
          {kExampleA, kExampleD},
-         std::string(kLineA) + kLineD + "Genel toplam: 39.250,860 kg, Tutarı 59.492,36\n"},
+         kLineA + kLineD + examples::grandTotal("A D")},
         {"a panel without a cost: totals alone",
          {kExampleA, kExampleC, kExampleD},
-         std::string(kLineA) + kLineC + kLineD + "Genel toplam: 39.280,453 kg\n"},
+         kLineA + kLineC + kLineD + examples::grandTotal("A C D")},
         {"all four panels",
          {kExampleA, kExampleD, kExampleD, kExampleB},
-         std::string(kLineA) + kLineD + kLineD + kLineB +
-             "Genel toplam: 78.520,740 kg, Tutarı 118.613,18\n"},
+         kLineA + kLineD + kLineD + kLineB + examples::grandTotal("A D D B")},
         {"a price read as the calculation reads it",
          {with(kExampleB, [](Calculation& c) { c.texts.price = "12.5"; })},
          "Lama 50 × 10 mm, Demir Alaşımları, 2,5 m × 2 adet, testere 27 x 0.9 mm: Miktarı 19,625 "

@@ -1,41 +1,47 @@
-"""The window as a user at the desk meets it on a real X server: where its boxes are, the
-worked examples typed into them, and what a user copies from a box through the clipboard."""
+"""The window as a user at the desk meets it on a real X server: the worked examples typed into
+its boxes, and what a user copies from a box through the clipboard."""
 
 import subprocess
 
-from layout import centre
-from x_session import click, type_into, wait_for, xdotool
+from examples import EXAMPLES
+from window import centre, entries
+from x_session import check, click, type_into, wait_for, xdotool
 
-# The centres of the boxes a user clicks, where ui/layout.h puts them.
+# The centres of the size boxes, where the window puts them.
 D = {n: centre("d%d" % n) for n in (1, 2, 3, 4)}
 D5 = centre("d5")
-MIKTAR = {n: centre("miktar%d" % n) for n in (1, 2, 4)}
-FIYAT = {n: centre("fiyat%d" % n) for n in (1, 2, 4)}
-ADET = {n: centre("adet%d" % n) for n in (2, 4)}
 
-# Worked examples A, D and B: (name, panel, what is typed where in order ("M": the unit
-# chosen by keyboard from the length box), the four results it must show).
-EXAMPLES = [
-    ("A", 1, [(D[1], "10"), (MIKTAR[1], "1000"), (FIYAT[1], "1000")],
-     ["0,617", "0,001", "0,617", "617,00"]),
-    ("D", 2, [(D[2], "100"), (MIKTAR[2], "250"), "M", (FIYAT[2], "1,5"), (ADET[2], "2")],
-     ["39.250,000", "0,243", "39.250,243", "58.875,36"]),
-    ("B", 4, [(D[4], "50"), (D5, "10"), (MIKTAR[4], "2,5"), "M", (FIYAT[4], "12,5"),
-              (ADET[4], "2")],
-     ["19,625", "0,012", "19,637", "245,46"]),
-]
-
-
-# The quote's line of each worked example (F2), written out by hand from its inputs and results.
-QUOTE_LINES = {
-    "A": "Yuvarlak 10 mm, Demir Alaşımları, 1000 mm × 1 adet, testere 27 x 0.9 mm: Miktarı 0,617 kg, "
-         "Firesi 0,001 kg, Toplam 0,617 kg, Tutarı 617,00 (kg fiyatı 1000)\n",
-    "D": "Kare 100 mm, Demir Alaşımları, 250 m × 2 adet, testere 27 x 0.9 mm: Miktarı 39.250,000 kg, "
-         "Firesi 0,243 kg, Toplam 39.250,243 kg, Tutarı 58.875,36 (kg fiyatı 1,5)\n",
-    "B": "Lama 50 × 10 mm, Demir Alaşımları, 2,5 m × 2 adet, testere 27 x 0.9 mm: Miktarı 19,625 kg, "
-         "Firesi 0,012 kg, Toplam 19,637 kg, Tutarı 245,46 (kg fiyatı 12,5)\n",
-}
+# The worked examples the end-to-end tests type, in the order they type them into their panels.
+TYPED = [EXAMPLES[name] for name in ("A", "D", "B")]
 NOTHING_TO_QUOTE = "Kopyalanacak hesap yok: önce F1 ile hesaplayın."
+
+
+def steps(example):
+    """What a user types for a worked example into its panel's start state, in order: a box's
+    centre and its text, or "unit" and how many entries down the unit list it is (chosen by
+    keyboard from the length box). The count box starts at 1, and takes no count with BOY."""
+    n = example.panel
+    done = [(centre("d%d" % n), example.size)]
+    if example.thickness:
+        done.append((D5, example.thickness))
+    done.append((centre("miktar%d" % n), example.length))
+    down = entries("birim%d" % n).index(example.unit)
+    if down:
+        done.append(("unit", down))
+    if example.price:
+        done.append((centre("fiyat%d" % n), example.price))
+    if example.count != "1" and example.unit != "BOY":
+        done.append((centre("adet%d" % n), example.count))
+    return done
+
+
+def enter(window, example):
+    """Types a worked example into its panel with real keys."""
+    for where, what in steps(example):
+        if where == "unit":
+            xdotool("key", "Tab", *["Down"] * what)  # from the length box to the unit list
+        else:
+            type_into(window, where, what)
 
 
 def sonuc(panel):
@@ -76,11 +82,14 @@ def results(window, panel, expected):
 def type_example(window, example):
     """Types a worked example into its panel with real keys, calculates it by F1, and returns
     the four results as a user copies them."""
-    name, panel, steps, expected = example
-    for step in steps:
-        if step == "M":
-            xdotool("key", "Tab", "Down", "Down")  # from the length to the unit: MM, CM, M
-        else:
-            type_into(window, *step)
+    enter(window, example)
     xdotool("key", "F1")
-    return results(window, panel, expected)
+    return results(window, example.panel, example.results)
+
+
+def type_examples(window, examples):
+    """Types each worked example into its panel and checks the results it shows."""
+    for example in examples:
+        shown = type_example(window, example)
+        check(shown == example.results, "example %s in panel %d by F1: %s"
+              % (example.name, example.panel, " | ".join(map(str, shown))))

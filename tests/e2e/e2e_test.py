@@ -17,9 +17,9 @@ import sys
 import pyatspi
 
 import spreadsheet
-from layout import centre
-from desk import (EXAMPLES, NOTHING_TO_QUOTE, QUOTE_LINES, clipboard, put_on_clipboard,
-                  type_example)
+from desk import NOTHING_TO_QUOTE, clipboard, put_on_clipboard, type_example
+from examples import EXAMPLES, quote_of
+from window import centre, entries, spoken
 from x_session import (check, click, output_folder, require_virtual_screen, run, start_program,
                        wait_for, warning_box, xdotool)
 
@@ -118,7 +118,7 @@ def main():
     env, opened = stand_in_browser()
     window = start_program(PROGRAM, TITLE, OUT, env)
     check(wait_for(application) is not None, "the program is on the accessibility bus")
-    check(wait_for(focused_name) == "Yuvarlak, Stok Kodu",
+    check(wait_for(focused_name) == spoken("stok1"),
           "the focus starts in stok1 (%s)" % focused_name())
     nothing_to_quote()
     keys_reach_the_boxes(window)
@@ -140,31 +140,33 @@ def keys_reach_the_boxes(window):
     xdotool("key", "Home", "Delete", "End", "BackSpace")
     # The keys reach the program through X and the question through the accessibility bus:
     # the program may answer before it has read the keys, so the test waits for the text.
-    check(wait_for(lambda: text_of("Lama , Sac, Genişlik mm") == "234567890"),
-          "d4: digits typed, Delete and Backspace delete: %s" % text_of("Lama , Sac, Genişlik mm"))
+    check(wait_for(lambda: text_of(spoken("d4")) == "234567890"),
+          "d4: digits typed, Delete and Backspace delete: %s" % text_of(spoken("d4")))
     click(window, *centre("adet4"))
     xdotool("key", "End", "BackSpace")
     xdotool("type", "--delay", "20", "0123456789,")
-    check(wait_for(lambda: text_of("Lama , Sac, Adet") == "0123456789"),
-          "adet4: every digit typed, the comma dropped: %s" % text_of("Lama , Sac, Adet"))
+    check(wait_for(lambda: text_of(spoken("adet4")) == "0123456789"),
+          "adet4: every digit typed, the comma dropped: %s" % text_of(spoken("adet4")))
 
 
 def example_d_by_f1(window):
-    """Worked example D, typed into panel 2, calculated by F1."""
+    """Worked example D, typed into panel 2 moving by Tab, calculated by F1."""
+    d = EXAMPLES["D"]
     click(window, *centre("d2"))
-    xdotool("type", "--delay", "20", "100")
+    xdotool("type", "--delay", "20", d.size)
     xdotool("key", "Tab")
-    xdotool("type", "--delay", "20", "250")
-    xdotool("key", "Tab", "Down", "Down", "Tab")  # birim2: M
-    xdotool("type", "--delay", "20", "1,5")
-    xdotool("key", "Tab", "Tab", "End", "BackSpace", "2", "F1")  # adet2: 2
-    expected = ["39.250,000", "0,243", "39.250,243", "58.875,36"]
-    names = ["Kare, Miktarı (Kg)", "Kare, Firesi (Kg)", "Kare, Toplam (Kg)", "Kare, Tutarı"]
+    xdotool("type", "--delay", "20", d.length)
+    down = ["Down"] * entries("birim2").index(d.unit)
+    xdotool("key", "Tab", *down, "Tab")  # birim2, to its unit
+    xdotool("type", "--delay", "20", d.price)
+    xdotool("key", "Tab", "Tab", "End", "BackSpace", d.count, "F1")  # adet2
+    expected = d.results
+    names = [spoken("sonuc2_%d" % i) for i in range(1, 5)]
     shown = wait_for(lambda: [text_of(n) for n in names] == expected and expected) or \
         [text_of(n) for n in names]
     check(shown == expected, "example D by F1: " + " | ".join(map(str, shown)))
     # A screen reader joins the text's attribute runs to read it; one run must cover the text.
-    for name in ["Kare, Kare mm", "Kare, Toplam (Kg)"]:
+    for name in [spoken("d2"), spoken("sonuc2_3")]:
         node = find(name)
         run = tuple(node.queryText().getAttributeRun(0)[1:]) if node is not None else None
         check(run == (0, len(text_of(name) or "")), "%s: one text run over the whole text %s"
@@ -181,7 +183,7 @@ def warning(window):
     if box:
         xdotool("windowfocus", "--sync", box)
         xdotool("key", "Return")
-    check(wait_for(lambda: focused_name() == "Yuvarlak, Yuvarlak mm"),
+    check(wait_for(lambda: focused_name() == spoken("d1")),
           "the focus is in d1 once the box is closed (" + str(focused_name()) + ")")
 
 
@@ -190,35 +192,35 @@ def boy_by_keyboard(window):
     click(window, *centre("d3"))
     xdotool("key", "Tab", "Tab", "Down", "Down", "Down")
     count = wait_for(lambda: (lambda n: n if n and not n.getState().contains(pyatspi.STATE_ENABLED) else None)(
-        find("Altıgen, Adet")))
+        find(spoken("adet3"))))
     check(count is not None and count.queryText().getText(0, -1) == "1",
           "BOY: adet3 shows 1 and is disabled")
-    blade = find("Altıgen, Testere Ebadı")
+    blade = find(spoken("testere3"))
     check(blade is not None and not blade.getState().contains(pyatspi.STATE_ENABLED),
           "BOY: testere3 is disabled")
 
 
 def clients_write_only_inputs():
     """A client can write into an input box, but not into a result box."""
-    price = find("Altıgen, Fiyatı")
+    price = find(spoken("fiyat3"))
     if price is not None:
         price.queryEditableText().insertText(0, "12,5", 4)
-    check(wait_for(lambda: text_of("Altıgen, Fiyatı") == "12,5"),
-          "fiyat3 takes text from the accessibility bus: %s" % text_of("Altıgen, Fiyatı"))
-    result = find("Altıgen, Toplam (Kg)")
+    check(wait_for(lambda: text_of(spoken("fiyat3")) == "12,5"),
+          "fiyat3 takes text from the accessibility bus: %s" % text_of(spoken("fiyat3")))
+    result = find(spoken("sonuc3_3"))
     try:
         # A call with a reply: once it returns, the program has taken or refused the text.
         result.queryEditableText().insertText(0, "77", 2)
     except NotImplementedError:
         pass  # it offers no editing at all
-    check(text_of("Altıgen, Toplam (Kg)") == "",
-          "sonuc3_3 takes no text from the accessibility bus: %r" % text_of("Altıgen, Toplam (Kg)"))
+    check(text_of(spoken("sonuc3_3")) == "",
+          "sonuc3_3 takes no text from the accessibility bus: %r" % text_of(spoken("sonuc3_3")))
 
 
 def a_list_to_a_screen_reader():
     """A list tells its chosen entry as its text, keeps its entries as a child list, and opens
     by its "show menu" action."""
-    blades = find("Kare, Testere Ebadı")
+    blades = find(spoken("testere2"))
     check(blades is not None and blades.queryText().getText(0, -1) == "27 x 0.9 mm",
           "testere2 reads its chosen entry")
     entries = [n.name for n in descendants(blades)][1:] if blades is not None else []
@@ -226,7 +228,7 @@ def a_list_to_a_screen_reader():
           "testere2's entries are readable: %s" % entries)
     check(selected_entries(blades) == ["27 x 0.9 mm"],
           "testere2's chosen entry is the selected one: %s" % selected_entries(blades))
-    units = find("Kare, Birim")  # set to M by the keyboard above
+    units = find(spoken("birim2"))  # set to M by the keyboard above
     check(selected_entries(units) == ["M"],
           "birim2's entry chosen by keyboard is the selected one: %s" % selected_entries(units))
     action = blades.queryAction() if blades is not None else None
@@ -248,8 +250,8 @@ def the_site_opens_once(window, opened):
     click(window, *centre("Label1"), repeat=2)
     click(window, *centre("fiyat3"))
     xdotool("key", "End", "7")
-    check(wait_for(lambda: text_of("Altıgen, Fiyatı") == "12,57"),
-          "a key after the double-click is read: %s" % text_of("Altıgen, Fiyatı"))
+    check(wait_for(lambda: text_of(spoken("fiyat3")) == "12,57"),
+          "a key after the double-click is read: %s" % text_of(spoken("fiyat3")))
     wait_for(lambda: not browsers_running(), 30)
     check(lines(opened) == [SITE], "a double-click on Label1 opens the site once: %s" % lines(opened))
 
@@ -272,15 +274,15 @@ def nothing_to_quote():
 def the_quote_by_f2(window):
     """Example A typed into panel 1 beside example D in panel 2; F2 from a box of another panel
     copies both as Turkish text and as a table that a spreadsheet reads as cells."""
-    type_example(window, EXAMPLES[0])
+    type_example(window, EXAMPLES["A"])
     click(window, *centre("fiyat3"))  # a box of a panel that has not calculated
     xdotool("key", "F2")
-    expected = QUOTE_LINES["A"] + QUOTE_LINES["D"] + "Genel toplam: 39.250,860 kg, Tutarı 59.492,36\n"
+    expected = quote_of("A", "D")
     check(wait_for(lambda: clipboard() == expected),
           "F2 copies the quote, Turkish letters intact: %r" % clipboard())
     check(wait_for(lambda: notice() == "2 panelin teklifi kopyalandı."),
           "the sign says so: %s" % notice())
-    price = find("Altıgen, Fiyatı")
+    price = find(spoken("fiyat3"))
     check(price is not None and price.getState().contains(pyatspi.STATE_FOCUSED),
           "the focus stays in fiyat3")
     rows = spreadsheet.cells(clipboard("text/html") or "", OUT)

@@ -11,7 +11,7 @@ import shutil
 import subprocess
 import sys
 
-from desk import EXAMPLES, type_example
+from desk import TYPED, type_examples
 from x_session import check, require_virtual_screen, run, start, xdotool
 
 PROGRAM, TITLE = sys.argv[1:3]
@@ -23,10 +23,7 @@ def main():
     start([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     window = xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE).split()[0]
     xdotool("windowfocus", "--sync", window)
-    for example in EXAMPLES[:2]:
-        shown = type_example(window, example)
-        check(shown == example[3], "example %s in panel %d by F1: %s"
-              % (example[0], example[1], " | ".join(map(str, shown))))
+    type_examples(window, TYPED[:2])
 
 
 run(main, {"xdotool": "xdotool", "xclip": "xclip"}, accessibility=False)

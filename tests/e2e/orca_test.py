@@ -22,7 +22,7 @@ import threading
 import time
 import tty
 
-from layout import centre
+from window import centre, entries
 from x_session import check, output_folder, require_virtual_screen, run, start, start_program, xdotool
 
 PROGRAM, OUT, TITLE = sys.argv[1:4]
@@ -67,10 +67,10 @@ WALK = [
     (["Tab"], ["Kare, Miktar text"]),  # a step after it, in which no second telling may come
 ]
 
-# Where the mouse presses to open a list: its centre, in the window (layout.py reads it from
-# ui/layout.h); the entries of the unit lists, top to bottom in the open list.
+# Where the mouse presses to open a list: its centre, where the window puts it; the entries
+# of the unit lists, top to bottom in the open list.
 LISTS = {"birim1": centre("birim1")}
-UNITS = ["MM", "CM", "M", "BOY"]
+UNITS = entries("birim1")
 
 
 # What Orca says for a key as it is pressed (it says nothing for the arrows, nor for F2).

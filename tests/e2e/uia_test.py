@@ -24,10 +24,11 @@ import sys
 import threading
 import time
 
-from desk import EXAMPLES
-from layout import NUMBERS, centre
+from desk import enter
+from examples import EXAMPLES
+from window import CONTROLS as DESCRIBED, PICTURE, TAB_ORDER, centre, kind, spoken
 from wine import Wine
-from x_session import (check, click, output_folder, require_virtual_screen, run, type_into,
+from x_session import (check, click, output_folder, require_virtual_screen, run,
                        wait_for, warning_box, window_named, xdotool)
 
 OUT, SETUP, TITLE, PROGRAM, MAKER, CLIENT, RECORDER = sys.argv[1:8]
@@ -36,30 +37,15 @@ OUT = output_folder(OUT)
 # UI Automation's control types.
 BUTTON, COMBO_BOX, EDIT, HYPERLINK, TEXT = 50000, 50003, 50004, 50005, 50020
 
-# The window's controls: (object name, spoken name, control type), panel by panel.
-PANELS = [("1", "Yuvarlak", ["Yuvarlak mm"]), ("2", "Kare", ["Kare mm"]),
-          ("3", "Altıgen", ["Altıgen mm"]), ("4", "Lama , Sac", ["Genişlik mm", "Kalınlık mm"])]
-CONTROLS = [("Label1", "VELMORA web sitesi", HYPERLINK)]
-for n, title, sizes in PANELS:
-    boxes = ["d%s" % n] + (["d5"] if n == "4" else [])
-    CONTROLS += [("stok" + n, title + ", Stok Kodu", COMBO_BOX)]
-    CONTROLS += [(box, title + ", " + head, EDIT) for box, head in zip(boxes, sizes)]
-    CONTROLS += [("miktar" + n, title + ", Miktar", EDIT), ("birim" + n, title + ", Birim", COMBO_BOX),
-                 ("fiyat" + n, title + ", Fiyatı", EDIT),
-                 ("testere" + n, title + ", Testere Ebadı", COMBO_BOX),
-                 ("adet" + n, title + ", Adet", EDIT), ("Image" + n, "Hesapla, " + title, BUTTON)]
-    CONTROLS += [("sonuc%s_%d" % (n, i + 1), title + ", " + word, EDIT) for i, word in
-                 enumerate(["Miktarı (Kg)", "Firesi (Kg)", "Toplam (Kg)", "Tutarı"])]
+# The window's controls as UI Automation must give them: (object name, spoken name, control
+# type), and the tab order, as the build describes the window.
+CONTROL_TYPE = {"link": HYPERLINK, "button": BUTTON, "list": COMBO_BOX, "box": EDIT, "result": EDIT}
+CONTROLS = [(name, spoken(name), CONTROL_TYPE[kind(name)]) for name in DESCRIBED]
+NAME = {control: name for control, name, _ in CONTROLS}
 
-NAME = {control: spoken for control, spoken, _ in CONTROLS}
-
-TAB_ORDER = ["stok1", "d1", "miktar1", "birim1", "fiyat1", "testere1", "adet1",
-             "stok2", "d2", "miktar2", "birim2", "fiyat2", "testere2", "adet2",
-             "stok3", "d3", "miktar3", "birim3", "fiyat3", "testere3", "adet3",
-             "stok4", "d4", "d5", "miktar4", "birim4", "fiyat4", "testere4", "adet4"]
-
-# Worked example A in panel 1 (desk.py), and the sentence its results are announced in.
-RESULTS_A = "Miktarı 0,617 Kg, Firesi 0,001 Kg, Toplam 0,617 Kg, Tutarı 617,00"
+# Worked example A in panel 1, and the sentence its results are announced in.
+EXAMPLE = EXAMPLES["A"]
+RESULTS_A = EXAMPLE.spoken
 # What F2 says once example A is calculated.
 COPIED = "1 panelin teklifi kopyalandı."
 IMAGE3 = centre("Image3")
@@ -195,7 +181,7 @@ def focus_moves(client, keys, left):
 def tab_order(client, window):
     # The window starts with the focus in stok1; Tab goes round once, back to stok1. A click
     # on the painted shape cell gives the window the keyboard and leaves the focus where it is.
-    click(window, NUMBERS["ShapeCentreX"], NUMBERS["RowTop"][0] + NUMBERS["RowHeight"] // 2)
+    click(window, PICTURE["ShapeCentreX"], PICTURE["RowTop"][0] + PICTURE["RowHeight"] // 2)
     order = [NAME["stok1"]]
     for _ in TAB_ORDER:
         order.append(focus_moves(client, ["Tab"], order[-1]))
@@ -232,8 +218,7 @@ def list_changes(client, folder, focus):
 
 
 def results_by_f1(client, window, folder):
-    for place, text in EXAMPLES[0][2]:
-        type_into(window, place, text)
+    enter(window, EXAMPLE)
     heard_before = len(notifications(folder))
     # (The result boxes' text-changed events are not checked: under Wine they arrived in some
     # runs and in none under load. The announcement below carries the results, and

@@ -24,9 +24,10 @@ import sys
 
 import pefile
 
-from layout import NUMBERS, centre, place
+from window import CLIENT, PICTURE, centre, place
 from wine import Wine
-from desk import D, D5, EXAMPLES, QUOTE_LINES, clipboard, put_on_clipboard, type_example
+from desk import D, D5, TYPED, clipboard, put_on_clipboard, type_examples
+from examples import quote_of
 from x_session import (check, click, output_folder, require_virtual_screen, run,
                        wait_for, warning_box, window_named, xdotool)
 
@@ -40,8 +41,8 @@ IMAGE3 = centre("Image3")
 # banner, 3 pixels inside their painted edges, and the four Hesapla pictures.
 INSET = 3
 LEFT, BANNER_TOP, _, BANNER_HEIGHT = place("Banner")  # the tiles' left edge is the banner's
-DRAWN = [("background.jpg", LEFT + INSET, top + INSET, NUMBERS["DividerX"] - LEFT - 2 * INSET,
-          NUMBERS["RowHeight"] - 2 * INSET) for top in NUMBERS["RowTop"]] + \
+DRAWN = [("background.jpg", LEFT + INSET, top + INSET, PICTURE["DividerX"] - LEFT - 2 * INSET,
+          PICTURE["RowHeight"] - 2 * INSET) for top in PICTURE["RowTop"]] + \
     [("background.jpg", LEFT + INSET, BANNER_TOP + INSET,
       place("NamePlate")[0] - 5 - LEFT - INSET, BANNER_HEIGHT - 2 * INSET)] + \
     [("hesapla.jpg", *place("Image%d" % n)) for n in range(1, 5)]
@@ -137,7 +138,7 @@ def scenario(wine):
     install(wine, FOR_ME, before)
     window = start_from_shortcut(wine, FOR_ME)
     if window:
-        type_examples(window, EXAMPLES[:1])
+        type_examples(window, TYPED[:1])
     wine.end_programs()
     install(wine, FOR_ALL, state(wine))
     check(wine.tree(*FOR_ME.folder) == wine.tree(*FOR_ALL.folder),
@@ -150,7 +151,7 @@ def scenario(wine):
           "the program file's version information: %s" % shown)
     window = start_from_shortcut(wine, FOR_ALL)
     if window:
-        type_examples(window, EXAMPLES)
+        type_examples(window, TYPED)
         compare_with_drawing(window)
         quote(window)
         warning(window)
@@ -196,23 +197,16 @@ def start_from_shortcut(wine, kind):
     return window
 
 
-def type_examples(window, examples):
-    for example in examples:
-        shown = type_example(window, example)
-        check(shown == example[3], "example %s in panel %d by F1: %s"
-              % (example[0], example[1], " | ".join(map(str, shown))))
-
-
 def compare_with_drawing(window):
     """The screenshot, before the warning covers any of it: the four panels in register with
-    the painted background (the boxes white on the blue tiles, where ui/layout.h puts them),
+    the painted background (the boxes white on the blue tiles, where the window puts them),
     and the drawing itself where no control covers it."""
     shot = os.path.join(OUT, "window.png")
     subprocess.run(["import", "-window", window, shot], check=True, timeout=30)
     print("screenshot: " + shot)
     size = subprocess.run(["identify", "-format", "%w %h", shot], capture_output=True,
                           text=True).stdout
-    check(size == "986 674", "the window is 986 x 674: %s" % size)
+    check(size == "%d %d" % CLIENT, "the window is %d x %d: %s" % (CLIENT + (size,)))
     off = []
     for panel, (x, y) in list(D.items()) + [(5, D5)]:
         box_left, tile = pixel(shot, x - 42, y), pixel(shot, x - 42, y - 14)
@@ -229,8 +223,7 @@ def quote(window):
     """F2 copies the quote of the three examples; Wine hands the Windows clipboard to X."""
     put_on_clipboard()
     xdotool("key", "F2")
-    expected = (QUOTE_LINES["A"] + QUOTE_LINES["D"] + QUOTE_LINES["B"] +
-                "Genel toplam: 39.270,497 kg, Tutarı 59.737,82\n")
+    expected = quote_of(*(example.name for example in TYPED))
     copied = wait_for(lambda: (lambda t: t if t == expected else None)(clipboard())) or clipboard()
     check(copied == expected, "F2 copies the quote, Turkish letters intact: %r" % copied)
     table = clipboard("text/html") or ""

@@ -7,6 +7,7 @@
 #include "picture_button.h"
 #include "url_catcher.h"
 #include "warning_watcher.h"
+#include "worked_example.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -67,11 +68,7 @@ private:
         for (const auto& [name, text] : texts)
             box(name)->setText(text);
     }
-    void fillExampleD()
-    {
-        list("birim2")->setCurrentIndex(2);
-        setTexts({{"d2", "100"}, {"miktar2", "250"}, {"adet2", "2"}, {"fiyat2", "1,5"}});
-    }
+    void fillExampleD() { fillExample(*m_form, "D"); }
     void chooseByKeyboard(QComboBox* combo, int index)
     {
         combo->setFocus();
@@ -258,7 +255,7 @@ private Q_SLOTS:
         box("sonuc2_1")->clear();
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(box("miktar2"), &repeat);
-        QCOMPARE(box("sonuc2_1")->text(), QStringLiteral("39.250,000"));
+        QCOMPARE(box("sonuc2_1")->text(), resultsOf("D")[0]);
     }
 
     void other_keys_and_result_boxes_calculate_nothing()
@@ -275,7 +272,7 @@ private Q_SLOTS:
     void worked_example_D_by_F1_and_by_the_picture()
     {
         fillExampleD();
-        const QStringList expected{"39.250,000", "0,243", "39.250,243", "58.875,36"};
+        const QStringList expected = resultsOf("D");
         box("adet2")->setFocus();
         QTest::keyClick(box("adet2"), Qt::Key_F1);
         QCOMPARE(results(2), expected);
@@ -348,7 +345,7 @@ private Q_SLOTS:
     {
         fillExampleD();
         QTest::mouseClick(find<QWidget>("Image2"), Qt::LeftButton);
-        QCOMPARE(box("sonuc2_4")->text(), QStringLiteral("58.875,36"));
+        QCOMPARE(box("sonuc2_4")->text(), resultsOf("D")[3]);
         box("fiyat2")->clear();
         box("adet2")->setText("1");
         QTest::mouseClick(find<QWidget>("Image2"), Qt::LeftButton);
@@ -369,9 +366,11 @@ private Q_SLOTS:
             QVERIFY(list(other)->isEnabled());
 
         // The calculation reads the fixed count: example C.
-        setTexts({{"d1", "20"}, {"miktar1", "2"}});
+        const agirlik::PanelTexts& c = agirlik::examples::example("C").texts;
+        setTexts({{"d1", QString::fromStdString(c.size)},
+                  {"miktar1", QString::fromStdString(c.length)}});
         QTest::keyClick(list("birim1"), Qt::Key_F1);
-        QCOMPARE(results(1).mid(0, 3), (QStringList{"29,593", "0,000", "29,593"}));
+        QCOMPARE(results(1).mid(0, 3), resultsOf("C").mid(0, 3));
 
         chooseByKeyboard(list("birim1"), 2);
         QVERIFY(box("adet1")->isEnabled());
@@ -439,7 +438,7 @@ private Q_SLOTS:
         connect(image, &QAbstractButton::clicked, [&calculations] { ++calculations; });
         doubleClick(image);
         QCOMPARE(calculations, 1);
-        QCOMPARE(box("sonuc2_3")->text(), QStringLiteral("39.250,243"));
+        QCOMPARE(box("sonuc2_3")->text(), resultsOf("D")[2]);
     }
 
     void a_result_box_shows_its_caret_but_takes_no_typing()

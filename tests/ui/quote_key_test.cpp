@@ -3,6 +3,7 @@
 #include "find_control.h"
 #include "form1.h"
 #include "warning_watcher.h"
+#include "worked_example.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -17,17 +18,9 @@ using agirlik::Form1;
 
 namespace {
 
-// Worked example A in panel 1 and D in panel 2, and the lines their quote has.
-const QList<std::pair<QString, QString>> kExampleA{
-    {"d1", "10"}, {"miktar1", "1000"}, {"adet1", "1"}, {"fiyat1", "1000"}};
-const QList<std::pair<QString, QString>> kExampleD{
-    {"d2", "100"}, {"miktar2", "250"}, {"adet2", "2"}, {"fiyat2", "1,5"}};
-const QString kLineA = "Yuvarlak 10 mm, Demir Alaşımları, 1000 mm × 1 adet, testere 27 x 0.9 mm: "
-                       "Miktarı 0,617 kg, Firesi 0,001 kg, Toplam 0,617 kg, Tutarı 617,00 "
-                       "(kg fiyatı 1000)\n";
-const QString kLineD = "Kare 100 mm, Demir Alaşımları, 250 m × 2 adet, testere 27 x 0.9 mm: "
-                       "Miktarı 39.250,000 kg, Firesi 0,243 kg, Toplam 39.250,243 kg, "
-                       "Tutarı 58.875,36 (kg fiyatı 1,5)\n";
+// The quote lines of worked examples A and D, which the tests put in panels 1 and 2.
+const QString kLineA = QString::fromStdString(agirlik::examples::example("A").quoteLine);
+const QString kLineD = QString::fromStdString(agirlik::examples::example("D").quoteLine);
 const QString kNothing = "Kopyalanacak hesap yok: önce F1 ile hesaplayın.";
 
 } // namespace
@@ -43,11 +36,7 @@ private:
     {
         return findControl<T>(*m_form, name);
     }
-    void fill(const QList<std::pair<QString, QString>>& texts)
-    {
-        for (const auto& [name, text] : texts)
-            find(name)->setText(text);
-    }
+    void fill(std::string_view example) { fillExample(*m_form, example); }
     // F1 in the panel's first box, as the user calculates.
     void calculate(int panel)
     {
@@ -69,20 +58,19 @@ private Q_SLOTS:
         m_form = std::make_unique<Form1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        find<QComboBox>("birim2")->setCurrentIndex(2); // M, as example D has it
     }
     void cleanup() { m_form.reset(); }
 
     void copies_the_calculated_panels_in_the_windows_order()
     {
-        fill(kExampleD);
+        fill("D");
         calculate(2);
-        fill(kExampleA);
+        fill("A");
         calculate(1);
         find("miktar3")->setFocus(); // a box of a panel that has not calculated
         QTest::keyClick(find("miktar3"), Qt::Key_F2);
         QCOMPARE(clipboardText(),
-                 kLineA + kLineD + "Genel toplam: 39.250,860 kg, Tutarı 59.492,36\n");
+                 kLineA + kLineD + QString::fromStdString(agirlik::examples::grandTotal("A D")));
         QCOMPARE(notice(), QStringLiteral("2 panelin teklifi kopyalandı."));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("miktar3"));
     }
@@ -97,7 +85,7 @@ private Q_SLOTS:
     void copies_from_any_control()
     {
         QFETCH(QString, control);
-        fill(kExampleA);
+        fill("A");
         calculate(1);
         QWidget* w = find<QWidget>(control);
         w->setFocus();
@@ -108,7 +96,7 @@ private Q_SLOTS:
 
     void with_nothing_calculated_the_clipboard_keeps_its_text()
     {
-        fill(kExampleA); // typed, but never calculated
+        fill("A"); // typed, but never calculated
         QTest::keyClick(find("d1"), Qt::Key_F2);
         QCOMPARE(clipboardText(), QStringLiteral("önceki"));
         QCOMPARE(notice(), kNothing);
@@ -116,7 +104,7 @@ private Q_SLOTS:
 
     void inputs_changed_after_F1_copy_what_was_calculated()
     {
-        fill(kExampleA);
+        fill("A");
         calculate(1);
         find("miktar1")->setText("2000");
         find<QComboBox>("stok1")->setCurrentIndex(3);
@@ -130,7 +118,7 @@ private Q_SLOTS:
     // 100 mm² × 2000 mm × 0,0000061653 = 1,23306 kg; the waste 100 × 0,0000061653 × 1,55.
     void a_price_that_made_no_cost_is_not_copied()
     {
-        fill(kExampleA);
+        fill("A");
         calculate(1);
         find("fiyat1")->setText("1,2,3");
         find("miktar1")->setText("2000");
@@ -149,7 +137,7 @@ private Q_SLOTS:
 
     void a_spreadsheet_gets_a_cell_for_each_figure()
     {
-        fill(kExampleD);
+        fill("D");
         calculate(2);
         QTest::keyClick(find("d2"), Qt::Key_F2);
         const QString html = QGuiApplication::clipboard()->mimeData()->html();

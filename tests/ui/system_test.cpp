@@ -7,6 +7,7 @@
 #include "input_controls.h"
 #include "text_fits.h"
 #include "url_catcher.h"
+#include "worked_example.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -109,17 +110,13 @@ private Q_SLOTS:
 
     void pressing_a_picture_calculates_its_panel_without_taking_the_focus()
     {
-        m_form->findChild<QLineEdit*>("d2")->setText("100");
-        m_form->findChild<QLineEdit*>("miktar2")->setText("250");
-        m_form->findChild<QComboBox*>("birim2")->setCurrentIndex(2);
-        m_form->findChild<QLineEdit*>("adet2")->setText("2");
+        fillExample(*m_form, "D");
         QAccessibleActionInterface* action = accessible("Image2")->actionInterface();
         QVERIFY(action);
         QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
         // The button presses as if clicked, a moment later.
-        QTRY_COMPARE(m_form->findChild<QLineEdit*>("sonuc2_3")->text(),
-                     QStringLiteral("39.250,243"));
+        QTRY_COMPARE(m_form->findChild<QLineEdit*>("sonuc2_3")->text(), resultsOf("D")[2]);
         // The window's own focus, which holds whether or not the window is the active one.
         QVERIFY(m_form->focusWidget());
         QCOMPARE(m_form->focusWidget()->objectName(), QStringLiteral("stok1"));
@@ -145,11 +142,9 @@ private Q_SLOTS:
         QVERIFY2(texts.contains("Kopyala"), qPrintable(texts.join(", ")));
         QVERIFY2(texts.contains("Yapıştır"), qPrintable(texts.join(", ")));
 
-        m_form->findChild<QLineEdit*>("d1")->setText("10");
-        box->setText("1000");
-        m_form->findChild<QLineEdit*>("fiyat1")->setText("1000");
+        fillExample(*m_form, "A");
         QTest::keyClick(box, Qt::Key_F1);
-        QCOMPARE(m_form->findChild<QLineEdit*>("sonuc1_4")->text(), QStringLiteral("617,00"));
+        QCOMPARE(m_form->findChild<QLineEdit*>("sonuc1_4")->text(), resultsOf("A")[3]);
     }
 
     // The window's boxes have the program's own interface; Qt's own would also let a client

@@ -1,0 +1,38 @@
+"""The worked examples of tests/worked_examples.ini, typed there by hand, as the end-to-end
+tests use them.
+
+    EXAMPLES["A"].results -> ["0,617", "0,001", "0,617", "617,00"]
+    quote_of("A", "D") -> the quote's text: the lines of A and D and their grand total
+"""
+
+import collections
+import configparser
+import os
+
+Example = collections.namedtuple(
+    "Example", "name panel unit size thickness length count price results quote_line spoken")
+
+_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "worked_examples.ini")
+_INI = configparser.ConfigParser(interpolation=None, delimiters=("=",), comment_prefixes=("#",))
+_INI.optionxform = str  # keys as written
+with open(_FILE, encoding="utf-8") as _f:
+    _INI.read_file(_f)
+
+
+def _example(name):
+    s = _INI[name]
+    return Example(name, int(s["panel"]), s["unit"], s["size"], s["thickness"], s["length"],
+                   s["count"], s["price"], [s["weight"], s["waste"], s["total"], s["cost"]],
+                   s["quote line"] + "\n", s["spoken"])
+
+
+EXAMPLES = {name: _example(name) for name in _INI.sections() if len(name) == 1}
+
+
+def quote_of(*names):
+    """The quote's text of the examples in panels in that order; with two or more, their grand
+    total below."""
+    text = "".join(EXAMPLES[n].quote_line for n in names)
+    if len(names) > 1:
+        text += _INI["grand totals"][" ".join(names)] + "\n"
+    return text

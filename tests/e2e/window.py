@@ -1,0 +1,49 @@
+"""The window as the build describes it (describe_window.cpp writes it from the window the
+program makes; CTest names the file in AGIRLIK_WINDOW): its controls' places, spoken names and
+kinds, the lists' entries, the tab order, the client size, and the places of the painted
+picture, so that the end-to-end tests click, read and listen where the program puts things.
+
+    place("d4") -> (327, 501, 90, 19)      centre("d4") -> (372, 510)
+    spoken("d4") -> "Lama , Sac, Genişlik mm"      entries("birim1") -> ["MM", "CM", "M", "BOY"]
+"""
+
+import json
+import os
+
+_FILE = os.environ.get("AGIRLIK_WINDOW", "")
+if not os.path.isfile(_FILE):
+    raise SystemExit("AGIRLIK_WINDOW names no description of the window (%r): the build "
+                     "writes it as tests/window.json in its folder" % _FILE)
+with open(_FILE, encoding="utf-8") as _f:
+    _WINDOW = json.load(_f)
+
+CONTROLS = {c["name"]: c for c in _WINDOW["controls"]}
+TAB_ORDER = _WINDOW["tab_order"]
+CLIENT = tuple(_WINDOW["client"])  # width, height
+PICTURE = _WINDOW["picture"]  # "Banner", "NamePlate": places; "RowTop", "RowHeight" ...
+
+
+def place(name):
+    """A control's place in the window, (x, y, width, height), or a place of the painted
+    picture: "Banner", "NamePlate"."""
+    return tuple(CONTROLS[name]["place"] if name in CONTROLS else PICTURE[name])
+
+
+def centre(name):
+    x, y, w, h = place(name)
+    return (x + w // 2, y + h // 2)
+
+
+def spoken(name):
+    """What a screen reader calls the control."""
+    return CONTROLS[name]["spoken"]
+
+
+def kind(name):
+    """"box", "list", "result", "button" or "link"."""
+    return CONTROLS[name]["kind"]
+
+
+def entries(name):
+    """A list's entries, top to bottom."""
+    return CONTROLS[name]["entries"]

@@ -1,0 +1,40 @@
+#pragma once
+// A worked example (worked_examples.ini) put into its panel of the window as a user leaves
+// it: each list on its entry, each box with its text, reached by name through the panels'
+// table of inputs.
+
+#include "find_control.h"
+#include "layout.h"
+#include "panel_inputs.h"
+#include "worked_examples.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <string_view>
+
+inline void fillExample(const QWidget& window, std::string_view name)
+{
+    using namespace agirlik;
+    const examples::WorkedExample& e = examples::example(name);
+    const layout::PanelLayout& panel =
+        layout::kPanels[static_cast<std::size_t>(panelNumber(e.shape) - 1)];
+    for (const PanelInput& row : kPanelInputs) {
+        if (!hasInput(panel, row))
+            continue;
+        const QString control = QString::fromStdString(inputName(panel, row));
+        if (row.isList)
+            findControl<QComboBox>(window, control)->setCurrentIndex(e.texts.*row.position);
+        else
+            findControl<QLineEdit>(window, control)
+                ->setText(QString::fromStdString(e.texts.*row.text));
+    }
+}
+
+// Its results as the result boxes show them, weight to cost; an empty text where it has no cost.
+inline QStringList resultsOf(std::string_view name)
+{
+    const agirlik::PanelResults& r = agirlik::examples::example(name).results;
+    return {QString::fromStdString(r.weight), QString::fromStdString(r.waste),
+            QString::fromStdString(r.total), QString::fromStdString(r.cost.value_or(""))};
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The worked examples of worked_examples.ini, typed there by hand, as the C++ tests and the
+// benchmark use them: a panel's texts, the results it must show, its quote line and what a
+// screen reader hears.
+//   example("A").results.cost == "617,00"      grandTotal("A D") == "Genel toplam: ...\n"
+
+#include "catalogues.h"
+#include "hesapla.h"
+#include "worked_examples_text.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace agirlik::examples {
+
+struct WorkedExample {
+    Shape shape = Shape::Round;
+    PanelTexts texts;
+    PanelResults results;
+    std::string quoteLine; // with its line end
+    std::string spoken;
+};
+
+namespace detail {
+
+using Section = std::map<std::string, std::string, std::less<>>;
+
+inline std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The file's sections: "[A]" and its "key = value" lines; "#" begins a comment line.
+inline std::map<std::string, Section, std::less<>> sections()
+{
+    std::map<std::string, Section, std::less<>> all;
+    Section* current = nullptr;
+    std::string_view rest = kWorkedExamplesText;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = trimmed(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (line.front() == '[' && line.back() == ']') {
+            current = &all[std::string(line.substr(1, line.size() - 2))];
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!current || equals == std::string_view::npos)
+            throw std::runtime_error("worked_examples.ini: a line of no section or no '=': " +
+                                     std::string(line));
+        (*current)[std::string(trimmed(line.substr(0, equals)))] =
+            std::string(trimmed(line.substr(equals + 1)));
+    }
+    return all;
+}
+
+inline const std::map<std::string, Section, std::less<>>& file()
+{
+    static const auto all = sections();
+    return all;
+}
+
+inline const std::string& value(const Section& section, std::string_view key)
+{
+    const auto found = section.find(key);
+    if (found == section.end())
+        throw std::runtime_error("worked_examples.ini: no " + std::string(key));
+    return found->second;
+}
+
+inline WorkedExample read(const Section& s)
+{
+    const auto unit = std::find(kUnits.begin(), kUnits.end(), value(s, "unit"));
+    if (unit == kUnits.end())
+        throw std::runtime_error("worked_examples.ini: no unit " + value(s, "unit"));
+    WorkedExample e;
+    e.shape = static_cast<Shape>(std::stoi(value(s, "panel")));
+    e.texts = {.material = kDefaultMaterial,
+               .unit = static_cast<UnitIndex>(unit - kUnits.begin()),
+               .blade = kDefaultBlade,
+               .size = value(s, "size"),
+               .thickness = value(s, "thickness"),
+               .length = value(s, "length"),
+               .price = value(s, "price"),
+               .count = value(s, "count")};
+    e.results = {value(s, "weight"), value(s, "waste"), value(s, "total"), std::nullopt};
+    if (!value(s, "cost").empty())
+        e.results.cost = value(s, "cost");
+    e.quoteLine = value(s, "quote line") + '\n';
+    e.spoken = value(s, "spoken");
+    return e;
+}
+
+} // namespace detail
+
+// The example of that name, "A" to "D".
+inline const WorkedExample& example(std::string_view name)
+{
+    static const auto all = [] {
+        std::map<std::string, WorkedExample, std::less<>> read;
+        for (const auto& [section, values] : detail::file())
+            if (section.size() == 1)
+                read[section] = detail::read(values);
+        return read;
+    }();
+    const auto found = all.find(name);
+    if (found == all.end())
+        throw std::runtime_error("worked_examples.ini: no example " + std::string(name));
+    return found->second;
+}
+
+// The last line of the quote of the examples named in order, "A D", with its line end.
+inline std::string grandTotal(std::string_view names)
+{
+    const auto totals = detail::file().find("grand totals");
+    if (totals == detail::file().end())
+        throw std::runtime_error("worked_examples.ini: no grand totals");
+    return detail::value(totals->second, names) + '\n';
+}
+
+} // namespace agirlik::examples
