@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The .deb, built on this Debian 12, installed with apt into Debian 13 (the container the
-# Windows build runs in; see packaging/windows/container.sh) and used there on a virtual X
+# Windows build runs in; see packaging/container.sh) and used there on a virtual X
 # server (tests/e2e/installed_test.py): a user of the next Debian release gets a working
 # program from it too. What apt installs stays in the container's throwaway layer.
 #   check_deb_debian13.sh CPACK CPACK_CONFIG FOLDER PROGRAM TITLE
 set -euo pipefail
 cpack=$1 config=$2 folder=${AGIRLIK_TEST_OUTPUT:-$3} program=$4 title=$5
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/packaging/windows/container.sh"
+source "$root/packaging/container.sh"
 [ -f "$(container_dir)/.complete" ] || {
   echo "This test runs in the Debian 13 container, which is not made here yet;" \
        "scripts/test (or scripts/windows) makes it." >&2

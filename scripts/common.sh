@@ -3,7 +3,8 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Every package the build, the program and the tests need, in one place.
+# This machine's packages: every one the build, the program and the tests need here (the
+# Debian 13 container's own are in packaging/container.sh).
 PACKAGES=(
   g++ cmake ninja-build locales             # compiler, build, a Turkish locale for the tests
   libgtest-dev libbenchmark-dev             # tests and benchmarks of the core
@@ -45,13 +46,13 @@ build() {
 # The Windows build and its tests run in a Debian 13 container (packaging/windows/): made
 # once per machine, like Qt for Windows, and kept outside the clone.
 build_windows() {
-  source "$root/packaging/windows/container.sh"
+  source "$root/packaging/container.sh"
   ensure_container
   in_container "$root/packaging/windows/steps.sh" build
 }
 
 test_windows() {
-  source "$root/packaging/windows/container.sh"
+  source "$root/packaging/container.sh"
   in_container "$root/packaging/windows/steps.sh" test
 }
 
@@ -77,7 +78,7 @@ _end_background() {
 # await_container PID LOG: waits until the container is made by build_windows running in the
 # background (the .deb's test in Debian 13 needs it); fails where that job failed first.
 await_container() {
-  source "$root/packaging/windows/container.sh"
+  source "$root/packaging/container.sh"
   until [ -f "$(container_dir)/.complete" ]; do
     kill -0 "$1" 2>/dev/null || { finish_background "$1" "$2" "The Windows build"; return; }
     sleep 2

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "identity.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -48,12 +49,8 @@ void prepareApplication(QApplication& app)
     QApplication::setApplicationName(QString::fromLatin1(identity::kProgram));
     QApplication::setApplicationVersion(QString::fromLatin1(identity::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::kAppId));
-#ifdef Q_OS_WIN
-    // The style of Windows 10 on every Windows: the window's fixed places are made for its
-    // controls' sizes, which Qt's newer Windows 11 style (chosen by Qt 6.7 and later on
-    // Windows 11) changes.
-    QApplication::setStyle(QStringLiteral("windowsvista"));
-#endif
+    if (const QString style = platform::applicationStyle(); !style.isEmpty())
+        QApplication::setStyle(style);
     loadQtTurkishTexts(app);
 }
 

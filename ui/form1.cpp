@@ -10,6 +10,7 @@
 #include "notice.h"
 #include "panel.h"
 #include "picture.h"
+#include "platform.h"
 #include "quote_copy.h"
 
 #include <QComboBox>
@@ -29,20 +30,11 @@ static void initPictures() { Q_INIT_RESOURCE(resources); }
 namespace agirlik {
 namespace {
 
-// The text boxes' and the lists' font, the classic dialog face. On Windows its TrueType form,
-// "Microsoft Sans Serif" (every Windows has it): Qt draws text there with DirectWrite, crisp at
-// every scale, which cannot draw the bitmap "MS Sans Serif"; then Tahoma, Windows' and Wine's
-// dialog face. Elsewhere the metric twin Liberation Sans. The families are where the
-// platforms differ, and only here.
+// The text boxes' and the lists' font: the classic dialog face, or its platform's stand-in.
 QFont textFont(int pixelSize)
 {
     QFont font;
-#ifdef Q_OS_WIN
-    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-                      QStringLiteral("Liberation Sans")});
-#else
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-#endif
+    font.setFamilies(platform::textFontFamilies());
     font.setPixelSize(pixelSize);
     return font;
 }

@@ -1,4 +1,4 @@
-# Qt for Windows, cross-built once per machine in the Debian 13 container (container.sh) from
+# Qt for Windows, cross-built once per machine in the Debian 13 container (packaging/container.sh) from
 # Debian 13's own qt6-base source package, Debian's patches applied (its security fixes among
 # them), against the container's host tools of the same version (moc, rcc and uic run during
 # the build), as shared libraries so that a user can replace the Qt DLLs. Sourced, not run;
@@ -11,7 +11,8 @@
 # marked complete only once Qt is installed whole, so a failed or interrupted build never
 # leaves a cache that looks complete.
 
-QT_WINDOWS_CACHE=${AGIRLIK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/agirlik}
+# In the container's cache folder, which in_container names (packaging/container.sh).
+QT_WINDOWS_CACHE=${AGIRLIK_CACHE:?"qt.sh runs in the container (packaging/container.sh)"}
 
 # Only what the program and its tests use: Core, Gui, Widgets, Test, the Windows platform
 # plugin and styles, the JPEG and ICO readers (PNG is built into Gui), with Qt's bundled

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Windows steps, run inside the Debian 13 container (container.sh's in_container):
+# The Windows steps, run inside the Debian 13 container (packaging/container.sh's in_container):
 #   steps.sh build   Qt for Windows where the cache lacks it, then the program, its tests and
 #                    its installer (build-windows/, the windows preset)
 #   steps.sh test    the Windows tests under Wine 10 (ctest --preset windows)

@@ -1,7 +1,19 @@
 # What the Windows build needs to know beyond the sources, included by the top CMakeLists.txt
 # before any target of a Windows build: where the compiler's runtime DLLs and Qt's Turkish
-# texts are, and, for the tests, how CTest runs a Windows program (under Wine, through
-# wine-run). The install rules and the installer are in CMakeLists.txt beside this file.
+# texts are, how CTest runs a Windows program (under Wine, through wine-run), and the
+# functions through which the rest of the build does what the platforms do differently
+# (packaging/linux.cmake defines the same for Linux). The install rules and the installer are
+# in CMakeLists.txt beside this file.
+
+if(NOT CMAKE_CROSSCOMPILING)
+  message(FATAL_ERROR "The Windows program is cross-built: scripts/windows, or the preset 'windows'.")
+endif()
+set(AGIRLIK_PLATFORM windows) # names the end-to-end tests' file, tests/e2e/<platform>.cmake
+
+# The style the program sets, the style of Windows 10 on every Windows (ui/platform.cpp says
+# why), and the Qt plugin that holds it, which the installer ships.
+set(AGIRLIK_STYLE windowsvista)
+set(AGIRLIK_STYLE_PLUGIN Qt6::QModernWindowsStylePlugin)
 
 # The Qt plugins the installer ships are named as targets (CMakeLists.txt beside this file);
 # Debian's Qt sources leave their targets out of find_package unless asked.
@@ -38,6 +50,56 @@ if(AGIRLIK_TESTS)
   endforeach()
   string(REPLACE "/" "\\" wine_path "${wine_path}")
   set(wine_prefix ${PROJECT_BINARY_DIR}/wine)
+  set(wine_env ${CMAKE_CURRENT_LIST_DIR}/wine.env)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wine_env})
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+
+  # A cross build finds no GoogleTest for its target: it builds Debian's sources of it.
+  if(NOT GTest_FOUND)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  endif()
 endif()
+
+# The program file: a windowed program, with the program icon and version information in it.
+function(agirlik_program_file target)
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  configure_file(${PROJECT_SOURCE_DIR}/app/program.rc.in ${PROJECT_BINARY_DIR}/generated/program.rc
+                 @ONLY)
+  target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated/program.rc)
+endfunction()
+
+# The window's library: its style, and its resources readable by the target's Qt (the host's
+# rcc compresses with zstd where the host's Qt has it; the target's Qt may not read that).
+function(agirlik_ui_library target)
+  target_compile_definitions(${target} PRIVATE AGIRLIK_STYLE="${AGIRLIK_STYLE}")
+  set_property(TARGET ${target} APPEND PROPERTY AUTORCC_OPTIONS --no-zstd)
+endfunction()
+
+# What is installed, and the installer.
+function(agirlik_add_packaging)
+  add_subdirectory(${CMAKE_CURRENT_FUNCTION_LIST_DIR} ${PROJECT_BINARY_DIR}/packaging/windows)
+  set(AGIRLIK_WINDOWS_SETUP ${AGIRLIK_WINDOWS_SETUP} PARENT_SCOPE)
+endfunction()
+
+# A GoogleTest program's tests: under the emulator, one CTest test a program (its test list
+# cannot be read from it while building). Of gtest_discover_tests' arguments, the labels hold.
+function(agirlik_add_gtests target)
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES LABELS core)
+endfunction()
+
+# A window test: on Qt's Windows platform, on the one desktop of the build's Wine prefix (see
+# wine-run). A desktop has one active window, and the tests check where the focus goes: they
+# take turns, as two programs on one desk would fight over it. Qt's Turkish texts are beside
+# the test programs, where the installer puts them for the program.
+function(agirlik_window_test name)
+  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_desktop)
+  file(COPY ${AGIRLIK_QT_TURKISH} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
+endfunction()
+
+# The environment of a window test on a screen at 200 %: the desktop's dots per inch, as a
+# desk sets it.
+set(AGIRLIK_HIGH_DENSITY_ENVIRONMENT AGIRLIK_WINE_DPI=192)

@@ -8,6 +8,13 @@ import tempfile
 
 from x_session import start
 
+# What every Wine of the Windows tests runs with (packaging/windows/wine.env).
+_WINE_ENV_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
+                              "windows", "wine.env")
+with open(_WINE_ENV_FILE, encoding="utf-8") as _f:
+    WINE_ENV = dict(line.strip().split("=", 1) for line in _f
+                    if line.strip() and not line.startswith("#"))
+
 
 class Wine:
     """A fresh Wine prefix of the test's own, on the test's X server."""
@@ -25,8 +32,8 @@ class Wine:
                         os.path.join(locales, "tr_TR.UTF-8")], capture_output=True)
         if not os.path.exists(os.path.join(locales, "tr_TR.UTF-8", "LC_CTYPE")):
             raise RuntimeError("the Turkish locale could not be compiled (package locales)")
-        self.env = dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=", LOCPATH=locales, LC_ALL="tr_TR.UTF-8")
+        self.env = dict(os.environ, **WINE_ENV, WINEPREFIX=self.prefix, LOCPATH=locales,
+                        LC_ALL="tr_TR.UTF-8")
         self.run("wineboot", "-i")
 
     def run(self, *args, timeout=300):

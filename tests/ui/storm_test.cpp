@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "hesapla.h"
 #include "inputs.h"
+#include "test_platform.h"
 #include "url_catcher.h"
 #include "warning_watcher.h"
 
@@ -20,12 +21,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
-
-#ifdef Q_OS_WIN
-#include <windows.h> // before tlhelp32.h
-
-#include <tlhelp32.h>
-#endif
 
 #include <memory>
 #include <optional>
@@ -448,34 +443,6 @@ private:
 };
 
 } // namespace
-
-// The processes this test process has started and not yet ended (on Linux: not yet reaped).
-QStringList childProcesses()
-{
-    QStringList children;
-#ifdef Q_OS_WIN
-    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
-        return {QStringLiteral("(the list of processes could not be read)")};
-    PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32FirstW(snapshot, &entry); more;
-         more = Process32NextW(snapshot, &entry))
-        if (entry.th32ParentProcessID == GetCurrentProcessId())
-            children << QString::fromWCharArray(entry.szExeFile);
-    CloseHandle(snapshot);
-#else
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    if (!tasks.exists())
-        return {QStringLiteral("(the list of processes could not be read)")};
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile file(tasks.filePath(task + QStringLiteral("/children")));
-        if (file.open(QIODevice::ReadOnly))
-            children += QString::fromLatin1(file.readAll()).split(' ', Qt::SkipEmptyParts);
-    }
-#endif
-    return children;
-}
 
 class StormTest : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "form1.h"
 #include "input_controls.h"
+#include "test_platform.h"
 #include "text_fits.h"
 #include "url_catcher.h"
 #include "worked_example.h"
@@ -15,6 +16,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -168,20 +170,22 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&another));
     }
 
-    // The families each control asks for, in order: a family placed before the classic dialog
-    // font would win on a desk that has it, even where this machine lacks it and falls back.
+    void the_application_takes_the_platforms_style()
+    {
+        const QString before = QApplication::style()->name();
+        agirlik::prepareApplication(*qApp);
+        QCOMPARE(QApplication::style()->name(),
+                 kApplicationStyle.isEmpty() ? before : kApplicationStyle);
+    }
+
+    // The families each control asks for, in order (test_platform.h).
     void the_controls_ask_for_the_named_fonts_in_order_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("families");
-#ifdef Q_OS_WIN
-        const QStringList families{"Microsoft Sans Serif", "Tahoma", "Liberation Sans"};
-#else
-        const QStringList families{"Liberation Sans", "DejaVu Sans"};
-#endif
         for (const char* control :
              {"d1", "miktar3", "fiyat4", "adet2", "stok1", "birim2", "testere4"})
-            QTest::newRow(control) << control << families;
+            QTest::newRow(control) << control << kAskedFamilies;
     }
 
     void the_controls_ask_for_the_named_fonts_in_order()
@@ -194,13 +198,7 @@ private Q_SLOTS:
     void the_boxes_use_the_named_font()
     {
         const QFontInfo used(m_form->findChild<QLineEdit*>("d1")->font());
-#ifdef Q_OS_WIN
-        // The classic dialog face, or Windows' (and Wine's) dialog face where it lacks that.
-        const QStringList named{"Microsoft Sans Serif", "Tahoma"};
-        QVERIFY2(named.contains(used.family()), qPrintable(used.family()));
-#else
-        QCOMPARE(used.family(), QStringLiteral("Liberation Sans"));
-#endif
+        QVERIFY2(kUsedFamilies.contains(used.family()), qPrintable(used.family()));
         QCOMPARE(used.pixelSize(), 13);
     }
 

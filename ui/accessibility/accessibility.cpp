@@ -4,7 +4,7 @@
 #include "input_controls.h"
 #include "link_area.h"
 #include "list_accessible.h"
-#include "qt_versions.h"
+#include "platform.h"
 #include "result_box.h"
 
 #include <QAccessibleObject>
@@ -145,7 +145,7 @@ void announce(const QString& text)
         return;
     // Announced by the control that has the focus, which screen readers know.
     QWidget* control = QApplication::focusWidget();
-    if (qt_versions::announce(control ? control : QApplication::activeWindow(), text))
+    if (platform::announce(control ? control : QApplication::activeWindow(), text))
         return;
     static Announcer* const announcer = new Announcer(qApp);
     announcer->message = text;

@@ -1,6 +1,7 @@
-# The Debian 13 every Windows step runs in: MinGW-w64, CMake, Ninja, NSIS, Debian 13's Qt host
-# tools (the same version as the Qt for Windows built from its sources) and Wine 10. Sourced,
-# not run; needs common.sh's $root.
+# The Debian 13 container: every Windows step runs in it (MinGW-w64, CMake, Ninja, NSIS, Debian
+# 13's Qt host tools, the same version as the Qt for Windows built from its sources, and Wine
+# 10), and the .deb is installed into it to be checked on the next Debian release
+# (check_deb_debian13.sh). Sourced, not run; needs $root, the clone's folder.
 #
 # ensure_container makes it once per machine with debootstrap, from the Debian mirror this
 # machine's own apt sources name, into a cache folder outside the clone keyed by what is in it.
@@ -11,7 +12,8 @@
 # it ends. The clone and the cache are bound into it at their own paths.
 
 CONTAINER_SUITE=trixie
-# Everything the Windows build and its tests run, in one place.
+# The container's packages (this machine's own are in scripts/common.sh): everything the
+# Windows build and its tests run, and what the .deb's check runs beside the .deb's own.
 CONTAINER_PACKAGES=(
   cmake ninja-build g++-mingw-w64-x86-64-posix nsis  # the cross build and the installer
   qt6-base-dev qt6-translations-l10n dpkg-dev        # Qt's host tools and Turkish texts; sources
@@ -20,6 +22,8 @@ CONTAINER_PACKAGES=(
   imagemagick python3 python3-pefile locales         # the end-to-end tests
   fonts-wine fonts-liberation2                       # Wine's own Windows faces; a metric twin
 )
+# The folder of what is made once per machine and kept outside the clone: the container, and
+# Qt for Windows (qt.sh, which runs in the container and is given this folder as AGIRLIK_CACHE).
 CONTAINER_CACHE=${AGIRLIK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/agirlik}
 
 # The machine's own Debian mirror for the release ("main") or its security suite ("security"),
@@ -75,7 +79,7 @@ ensure_container() {
   fi
   command -v debootstrap >/dev/null || { echo "The container needs debootstrap." >&2; return 1; }
   work="$dir.making"
-  echo "Making a Debian 13 for the Windows build (once per machine, about 2 to 6 minutes):"
+  echo "Making a Debian 13 for the Windows build (once per machine, about 6 minutes):"
   echo "  $dir"
   rm -rf "$work" && mkdir -p "$work"
   # debootstrap checks every package against the release's signed index.
@@ -137,6 +141,7 @@ _container_exec() {
                  LANG=C.UTF-8 TERM="${TERM:-dumb}" "CI=${CI:-}")
   local var
   for var in $(compgen -e | grep '^AGIRLIK_' || true); do pass+=("$var=${!var}"); done
+  pass+=("AGIRLIK_CACHE=$CONTAINER_CACHE")
   local cwd=/
   [[ $PWD/ == "$root"/* || $PWD/ == "$CONTAINER_CACHE"/* ]] && cwd=$PWD
   mkdir -p "$CONTAINER_CACHE"

@@ -1,0 +1,33 @@
+# The Linux part of the build, included by the top CMakeLists.txt before any target: the
+# functions through which the rest of the build does what the platforms do differently.
+# packaging/windows/windows.cmake defines the same functions for Windows.
+
+set(AGIRLIK_PLATFORM linux) # names the end-to-end tests' file, tests/e2e/<platform>.cmake
+
+# The program file: an ordinary executable.
+function(agirlik_program_file target)
+endfunction()
+
+# The window's library: nothing beyond what ui/CMakeLists.txt sets.
+function(agirlik_ui_library target)
+endfunction()
+
+# The install rules and the .deb, and the drawing program of the assets.
+function(agirlik_add_packaging)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${PROJECT_BINARY_DIR}/tools)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
+endfunction()
+
+# A GoogleTest program's tests, one CTest test each, listed from the program before the tests
+# run; the arguments after the target are gtest_discover_tests' own.
+function(agirlik_add_gtests target)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST ${ARGN})
+endfunction()
+
+# A window test: headless, on Qt's offscreen platform.
+function(agirlik_window_test name)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
+# The environment of a window test on a screen at 200 %: Qt's own scale factor.
+set(AGIRLIK_HIGH_DENSITY_ENVIRONMENT QT_SCALE_FACTOR=2)

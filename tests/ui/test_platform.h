@@ -1,0 +1,68 @@
+#pragma once
+// Where the window tests differ between the platforms, in this one place: the fonts a desk of
+// each platform is expected to get, and how a test lists the processes it started.
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#ifdef Q_OS_WIN
+#include <windows.h> // before tlhelp32.h
+
+#include <tlhelp32.h>
+#endif
+
+// The families each text control asks for, in order: a family placed before the classic
+// dialog font would win on a desk that has it, even where this machine lacks it and falls back.
+inline const QStringList kAskedFamilies =
+#ifdef Q_OS_WIN
+    {"Microsoft Sans Serif", "Tahoma", "Liberation Sans"};
+#else
+    {"Liberation Sans", "DejaVu Sans"};
+#endif
+
+// The style the application is given: on Windows the style of Windows 10, whatever the
+// Windows; elsewhere Qt's own choice (empty).
+inline const QString kApplicationStyle =
+#ifdef Q_OS_WIN
+    QStringLiteral("windowsvista");
+#else
+    QString();
+#endif
+
+// The families a box may get: on Windows the classic dialog face, or Windows' (and Wine's)
+// dialog face where it lacks that.
+inline const QStringList kUsedFamilies =
+#ifdef Q_OS_WIN
+    {"Microsoft Sans Serif", "Tahoma"};
+#else
+    {"Liberation Sans"};
+#endif
+
+// The processes this test process has started and not yet ended (on Linux: not yet reaped).
+inline QStringList childProcesses()
+{
+    QStringList children;
+#ifdef Q_OS_WIN
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return {QStringLiteral("(the list of processes could not be read)")};
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry))
+        if (entry.th32ParentProcessID == GetCurrentProcessId())
+            children << QString::fromWCharArray(entry.szExeFile);
+    CloseHandle(snapshot);
+#else
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    if (!tasks.exists())
+        return {QStringLiteral("(the list of processes could not be read)")};
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QStringLiteral("/children")));
+        if (file.open(QIODevice::ReadOnly))
+            children += QString::fromLatin1(file.readAll()).split(' ', Qt::SkipEmptyParts);
+    }
+#endif
+    return children;
+}
