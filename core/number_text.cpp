@@ -395,4 +395,16 @@ std::optional<std::string> sumNumbers(const std::vector<std::string_view>& texts
     return compose(integer, fraction, false, format);
 }
 
+std::string plainNumber(std::string_view text, const NumberFormat& format)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    for (char c : text)
+        if (c == format.decimalSign)
+            plain += '.';
+        else if (c != format.groupSeparator)
+            plain += c;
+    return plain;
+}
+
 } // namespace agirlik

@@ -15,6 +15,7 @@
 //   writeNumber(58875.3645, 2)  -> "58.875,36"
 //   writeNumber(0.125, 2)       -> "0,13"     (an exact tie goes away from zero)
 //   sumNumbers({"0,617", "39.250,243"}, 3) -> "39.250,860"
+//   plainNumber("39.250,243")   -> "39250.243"
 
 #include <optional>
 #include <string>
@@ -60,5 +61,10 @@ std::optional<std::string> writeNumber(double value, int decimals, const NumberF
 // digit and of any size. No text when a text is not of that form.
 std::optional<std::string> sumNumbers(const std::vector<std::string_view>& texts, int decimals,
                                       const NumberFormat& format = {});
+
+// A number text in the form every program reads whatever its locale, a point for the decimal
+// sign and no group separators: the shown text with its separators dropped and its decimal
+// sign made a point, so no digit changes on the way.
+std::string plainNumber(std::string_view text, const NumberFormat& format = {});
 
 } // namespace agirlik

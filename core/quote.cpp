@@ -158,6 +158,7 @@ void appendLine(std::string& line, const std::array<QuoteCell, kColumns>& cells,
 Quote makeQuote(std::span<const Calculation> calculations, const NumberFormat& format)
 {
     Quote quote;
+    quote.format = format;
     if (calculations.empty())
         return quote;
     quote.rows.reserve(calculations.size() + 2);

@@ -28,7 +28,8 @@ struct Calculation {
     PanelResults results;
 };
 
-// One cell for a spreadsheet; a number is written as the window writes it.
+// One cell for a spreadsheet; a number is written as the window writes it (plainNumber gives
+// it in the form a spreadsheet reads whatever its locale).
 struct QuoteCell {
     std::string text;
     bool number = false;
@@ -43,6 +44,8 @@ struct Quote {
     std::string text;
     // The same as a table: a head row, a row for each calculation, the grand total row.
     std::vector<std::vector<QuoteCell>> rows;
+    // The settings its number texts are written in (plainNumber reads them back by these).
+    NumberFormat format;
 };
 
 // The quote of the calculations, in the order given. Nothing for no calculation.

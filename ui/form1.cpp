@@ -3,7 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "core_text.h"
 #include "identity.h"
-#include "key_filter.h"
+#include "keys.h"
 #include "layout.h"
 #include "link_area.h"
 #include "list_style.h"
@@ -119,7 +119,11 @@ void Form1::tuskontrol(int keyCode, int panelNumber)
 
 void Form1::copyQuote()
 {
-    const QString told = agirlik::copyQuote(m_panels);
+    // With no panel calculated the clipboard keeps what it had.
+    const PanelsToQuote panels = panelsToQuote(m_panels);
+    if (!panels.calculations.empty())
+        putOnClipboard(makeQuote(panels.calculations));
+    const QString told = quoteSign(panels);
     m_notice->showText(told);
     announce(told);
 }

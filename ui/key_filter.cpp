@@ -33,12 +33,4 @@ bool dropsKey(CharFilter filter, const QKeyEvent& event)
     return false;
 }
 
-int keyCode(const QKeyEvent& event)
-{
-    const int key = event.key();
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return kKeyCodeF1 + (key - Qt::Key_F1);
-    return 0;
-}
-
 } // namespace agirlik

@@ -7,8 +7,9 @@ namespace agirlik {
 Notice::Notice(QWidget* window) : QLabel(window)
 {
     setObjectName(QStringLiteral("notice"));
-    // Screen readers hear the text as an announcement when it shows; exploring the window they
-    // find the sign by its name, the last text as its description.
+    // What the sign says is announced to screen readers by whoever shows it (the window's
+    // quote key); exploring the window, they find the sign by its name, its last text as its
+    // description.
     setAccessibleName(QStringLiteral("Bildirim"));
     setGeometry(layout::kNotice.x, layout::kNotice.y, layout::kNotice.w, layout::kNotice.h);
     setWordWrap(true);

@@ -4,6 +4,7 @@
 #include "catalogues.h"
 #include "core_text.h"
 #include "input_controls.h"
+#include "keys.h"
 #include "picture_button.h"
 #include "result_box.h"
 

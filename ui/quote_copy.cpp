@@ -14,22 +14,8 @@
 namespace agirlik {
 namespace {
 
-// A number cell's value in the form every spreadsheet reads whatever its locale ("39250.243"),
-// made from the shown text by dropping the group separators: no digit changes on the way.
-QString plainValue(const std::string& shown, const NumberFormat& format)
-{
-    std::string value;
-    for (char c : shown)
-        if (c == format.decimalSign)
-            value += '.';
-        else if (c != format.groupSeparator)
-            value += c;
-    return QString::fromStdString(value);
-}
-
 QString tableOf(const Quote& quote)
 {
-    const NumberFormat format;
     // A spreadsheet in a Turkish locale reads the number cells' texts as numbers. Excel also
     // takes a number's value from x:num, whatever its locale. A word cell is marked as text
     // (Excel by its number format "@", LibreOffice by sdnum), so no locale reads the grade
@@ -45,8 +31,9 @@ QString tableOf(const Quote& quote)
             if (cell.text.empty())
                 html += QStringLiteral("<td></td>");
             else if (cell.number)
-                html += QStringLiteral("<td x:num=\"%1\">%2</td>")
-                            .arg(plainValue(cell.text, format), text);
+                html +=
+                    QStringLiteral("<td x:num=\"%1\">%2</td>")
+                        .arg(QString::fromStdString(plainNumber(cell.text, quote.format)), text);
             else
                 html += QStringLiteral("<td x:str style=\"mso-number-format:'\\@'\" "
                                        "sdnum=\"1055;0;@\">%1</td>")
@@ -67,28 +54,35 @@ QMimeData* quoteMimeData(const Quote& quote)
     return data;
 }
 
-QString copyQuote(std::span<Panel* const> panels)
+PanelsToQuote panelsToQuote(std::span<Panel* const> panels)
 {
-    std::vector<Calculation> calculations;
-    QStringList changed;
+    PanelsToQuote found;
     for (const Panel* panel : panels) {
         const std::optional<Calculation>& last = panel->lastCalculation();
         if (!last)
             continue;
-        calculations.push_back(*last);
+        found.calculations.push_back(*last);
         if (panel->texts() != last->texts)
-            changed << fromCore(shapeRow(panel->shape()).quoteName);
+            found.changed << fromCore(shapeRow(panel->shape()).quoteName);
     }
-    if (calculations.empty())
-        return QStringLiteral("Kopyalanacak hesap yok: önce F1 ile hesaplayın.");
+    return found;
+}
 
-    QGuiApplication::clipboard()->setMimeData(quoteMimeData(makeQuote(calculations)));
-    QString told = QStringLiteral("%1 panelin teklifi kopyalandı.").arg(calculations.size());
+void putOnClipboard(const Quote& quote)
+{
+    QGuiApplication::clipboard()->setMimeData(quoteMimeData(quote));
+}
+
+QString quoteSign(const PanelsToQuote& panels)
+{
+    if (panels.calculations.empty())
+        return QStringLiteral("Kopyalanacak hesap yok: önce F1 ile hesaplayın.");
+    QString told = QStringLiteral("%1 panelin teklifi kopyalandı.").arg(panels.calculations.size());
     // The quote holds each panel's last calculation, inputs and results together; a panel
     // changed since then is named, so the user can calculate it again and copy anew.
-    if (!changed.isEmpty())
+    if (!panels.changed.isEmpty())
         told += QStringLiteral(" Dikkat: %1 girdileri hesaptan sonra değişti.")
-                    .arg(changed.join(QStringLiteral(", ")));
+                    .arg(panels.changed.join(QStringLiteral(", ")));
     return told;
 }
 

@@ -5,8 +5,10 @@
 #include "quote.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
+#include <vector>
 
 class QMimeData;
 
@@ -14,9 +16,20 @@ namespace agirlik {
 
 class Panel;
 
-// Copies the quote of the panels that have calculated, in the order given, and gives the
-// sentence the user is told. With no panel calculated the clipboard keeps what it had.
-QString copyQuote(std::span<Panel* const> panels);
+// What the quote key copies from the panels given: each one's last calculation, in their
+// order, and the names of those whose inputs changed after it.
+struct PanelsToQuote {
+    std::vector<Calculation> calculations;
+    QStringList changed;
+};
+PanelsToQuote panelsToQuote(std::span<Panel* const> panels);
+
+// Puts the quote on the clipboard, as text and as a table (quoteMimeData).
+void putOnClipboard(const Quote& quote);
+
+// What the user is told of it: how many panels were copied and which changed since; or that
+// there was nothing to copy.
+QString quoteSign(const PanelsToQuote& panels);
 
 // The quote as the clipboard holds it: the text, and an HTML table with a cell for each figure
 // whose numbers a spreadsheet reads as numbers (and whose words, "1.2080" too, as words).

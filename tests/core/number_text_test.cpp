@@ -30,6 +30,18 @@ TEST(NumberText, ExamplesInTheHeaderComment)
     EXPECT_EQ(writeNumber(58875.3645, 2), "58.875,36");
     EXPECT_EQ(writeNumber(0.125, 2), "0,13");
     EXPECT_EQ(sumNumbers({"0,617", "39.250,243"}, 3), "39.250,860");
+    EXPECT_EQ(plainNumber("39.250,243"), "39250.243");
+}
+
+// The form a spreadsheet reads in any locale keeps every digit of the shown text, beyond what
+// a double holds, in any regional settings.
+TEST(NumberText, PlainFormKeepsEveryDigit)
+{
+    EXPECT_EQ(plainNumber("159.759.368.526.934,37"), "159759368526934.37");
+    EXPECT_EQ(plainNumber("1.000"), "1000");
+    EXPECT_EQ(plainNumber("0,000"), "0.000");
+    const NumberFormat english{.decimalSign = '.', .groupSeparator = ','};
+    EXPECT_EQ(plainNumber("39,250.243", english), "39250.243");
 }
 
 TEST(NumberText, SumsShownTextsExactly)

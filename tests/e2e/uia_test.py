@@ -24,7 +24,7 @@ import sys
 import threading
 import time
 
-from desk import enter
+from desk import NOTHING_TO_QUOTE, enter
 from examples import EXAMPLES
 from window import CONTROLS as DESCRIBED, PICTURE, TAB_ORDER, centre, kind, spoken
 from wine import Wine
@@ -93,9 +93,6 @@ class Client:
             return {}
         return {l[3]: (int(l[1]), l[4] == "1") for l in self.lines[since:] if l[0] == "element"}
 
-    def events(self, kind, since):
-        return [l for l in self.lines[since:] if l[0] == kind]
-
     def end(self):
         try:
             self.send("quit")
@@ -119,6 +116,18 @@ def recorded(folder, kind):
 
 def notifications(folder):
     return recorded(folder, "notification")
+
+
+def heard_before_f2(folder, since, marker):
+    """What was announced from index since on, before F2's own announcement (marker): F2 is
+    pressed and its announcement awaited. The program raises announcements in the order of the
+    keys it is given, so by then whatever the earlier keys raise has come: a check that
+    something is announced once, or not at all, waits for that and no longer."""
+    xdotool("key", "F2")
+    come = wait_for(lambda: marker in notifications(folder)[since:])
+    heard = notifications(folder)[since:]
+    check(come, "F2 announces %r: %s" % (marker, heard))
+    return heard[:heard.index(marker)] if come else heard
 
 
 def main():
@@ -146,10 +155,9 @@ def scenario(wine):
         focus = tab_order(client, window)
         list_changes(client, folder, focus)
         results_by_f1(client, window, folder)
-        quote_by_f2(folder)
         warning(client, window, folder)
-        # Over the whole walk, each announcement was raised once.
-        check(notifications(folder) == ["CM", RESULTS_A, COPIED],
+        # Over the whole walk, each announcement was raised once (the last F2's has come).
+        check(notifications(folder) == ["CM", NOTHING_TO_QUOTE, RESULTS_A, COPIED, COPIED],
               "announced over the walk: %s" % notifications(folder))
     finally:
         client.end()
@@ -213,8 +221,8 @@ def list_changes(client, folder, focus):
               % (" ".join(keys), entry, recorded(folder, "value")[values_before:]))
     # A screen reader does not follow a closed Qt list changed by an arrow key: the program
     # announces the new entry then, and only then.
-    heard = wait_for(lambda: notifications(folder)[heard_before:]) or []
-    check(heard == ["CM"], "the entry chosen by the arrow key is announced: %s" % heard)
+    heard = heard_before_f2(folder, heard_before, NOTHING_TO_QUOTE)
+    check(heard == ["CM"], "the entry chosen by the arrow key is announced, once: %s" % heard)
 
 
 def results_by_f1(client, window, folder):
@@ -224,15 +232,9 @@ def results_by_f1(client, window, folder):
     # runs and in none under load. The announcement below carries the results, and
     # windows_e2e reads the boxes back.)
     xdotool("key", "F1")
-    heard = wait_for(lambda: notifications(folder)[heard_before:]) or []
-    check(heard == [RESULTS_A], "F1 announces the results: %s" % heard)
-
-
-def quote_by_f2(folder):
-    heard_before = len(notifications(folder))
-    xdotool("key", "F2")
-    heard = wait_for(lambda: notifications(folder)[heard_before:]) or []
-    check(heard == [COPIED], "F2 announces what it copied: %s" % heard)
+    # F2 then copies the quote of the panel, and announces it.
+    heard = heard_before_f2(folder, heard_before, COPIED)
+    check(heard == [RESULTS_A], "F1 announces the results, once: %s" % heard)
 
 
 def warning(client, window, folder):
@@ -250,8 +252,8 @@ def warning(client, window, folder):
     xdotool("key", "Return")
     back = client.wait_for(lambda l: l[0] == "focus" and l[3] == NAME["d3"], since)
     check(back, "Return closes it and gives the focus back to d3, the box it names")
-    check(notifications(folder)[heard_before:] == [],
-          "a warning announces nothing of its own: %s" % notifications(folder)[heard_before:])
+    heard = heard_before_f2(folder, heard_before, COPIED)
+    check(heard == [], "a warning announces nothing of its own: %s" % heard)
 
 
 run(main, {"xdotool": "xdotool", "wine": "wine"}, accessibility=False)
