@@ -18,7 +18,7 @@ PACKAGES=(
   orca                                      # the screen reader the end-to-end test listens to
   appstream desktop-file-utils dpkg-dev     # checking the desktop files, building the .deb
   lintian                                   # checking the .deb to Debian's standard
-  clang-format                              # checking the code's formatting
+  clang-format black flake8                 # checking the C++'s and the Python's formatting
   debootstrap                               # the Debian 13 the Windows build runs in
 )
 

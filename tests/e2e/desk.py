@@ -52,15 +52,20 @@ def clipboard(target=None):
     """The clipboard's text, or its form of that target ("text/html"), as UTF-8; None when it
     has none."""
     extra = ["-t", target] if target else []
-    result = subprocess.run(["xclip", "-o", "-selection", "clipboard", *extra],
-                            capture_output=True, timeout=20)
+    result = subprocess.run(
+        ["xclip", "-o", "-selection", "clipboard", *extra], capture_output=True, timeout=20
+    )
     return result.stdout.decode("utf-8") if result.returncode == 0 else None
 
 
 def put_on_clipboard(text=""):
     """Puts the text alone on the clipboard (an empty text by default)."""
-    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode("utf-8"),
-                   check=True, timeout=20)
+    subprocess.run(
+        ["xclip", "-i", "-selection", "clipboard"],
+        input=text.encode("utf-8"),
+        check=True,
+        timeout=20,
+    )
 
 
 def copied_from(window, place):
@@ -91,5 +96,8 @@ def type_examples(window, examples):
     """Types each worked example into its panel and checks the results it shows."""
     for example in examples:
         shown = type_example(window, example)
-        check(shown == example.results, "example %s in panel %d by F1: %s"
-              % (example.name, example.panel, " | ".join(map(str, shown))))
+        check(
+            shown == example.results,
+            "example %s in panel %d by F1: %s"
+            % (example.name, example.panel, " | ".join(map(str, shown))),
+        )

@@ -10,7 +10,8 @@ import configparser
 import os
 
 Example = collections.namedtuple(
-    "Example", "name panel unit size thickness length count price results quote_line spoken")
+    "Example", "name panel unit size thickness length count price results quote_line spoken"
+)
 
 _FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "worked_examples.ini")
 _INI = configparser.ConfigParser(interpolation=None, delimiters=("=",), comment_prefixes=("#",))
@@ -21,9 +22,19 @@ with open(_FILE, encoding="utf-8") as _f:
 
 def _example(name):
     s = _INI[name]
-    return Example(name, int(s["panel"]), s["unit"], s["size"], s["thickness"], s["length"],
-                   s["count"], s["price"], [s["weight"], s["waste"], s["total"], s["cost"]],
-                   s["quote line"] + "\n", s["spoken"])
+    return Example(
+        name,
+        int(s["panel"]),
+        s["unit"],
+        s["size"],
+        s["thickness"],
+        s["length"],
+        s["count"],
+        s["price"],
+        [s["weight"], s["waste"], s["total"], s["cost"]],
+        s["quote line"] + "\n",
+        s["spoken"],
+    )
 
 
 EXAMPLES = {name: _example(name) for name in _INI.sections() if len(name) == 1}

@@ -23,7 +23,15 @@ import time
 import tty
 
 from window import centre, entries
-from x_session import check, output_folder, require_virtual_screen, run, start, start_program, xdotool
+from x_session import (
+    check,
+    output_folder,
+    require_virtual_screen,
+    run,
+    start,
+    start_program,
+    xdotool,
+)
 
 PROGRAM, OUT, TITLE = sys.argv[1:4]
 OUT = output_folder(OUT)
@@ -74,15 +82,22 @@ UNITS = entries("birim1")
 
 
 # What Orca says for a key as it is pressed (it says nothing for the arrows, nor for F2).
-ECHOES = {"Tab": ["tab "], "shift+Tab": ["left shift "], "F1": ["F1 "], "F2": [],
-          "Return": ["return "],
-          "Down": [], "Up": [], "alt+Down": ["left alt "]}
+ECHOES = {
+    "Tab": ["tab "],
+    "shift+Tab": ["left shift "],
+    "F1": ["F1 "],
+    "F2": [],
+    "Return": ["return "],
+    "Down": [],
+    "Up": [],
+    "alt+Down": ["left alt "],
+}
 
 
 def echoes(key):
     if key.startswith(("press:", "release:")):
         return []  # Orca echoes no mouse button
-    return [c + " " for c in key[len("type:"):]] if key.startswith("type:") else ECHOES[key]
+    return [c + " " for c in key[len("type:") :]] if key.startswith("type:") else ECHOES[key]
 
 
 def by_step(heard, starts):
@@ -140,8 +155,14 @@ class Speech:
             while True:
                 heard, at = self._lines[since:], 0
                 for phrase in phrases:
-                    at = next((i + 1 for i in range(at, len(heard))
-                               if heard[i] is not None and phrase in heard[i]), None)
+                    at = next(
+                        (
+                            i + 1
+                            for i in range(at, len(heard))
+                            if heard[i] is not None and phrase in heard[i]
+                        ),
+                        None,
+                    )
                     if at is None:
                         break
                 if at is not None or None in heard:
@@ -168,9 +189,20 @@ def start_orca(speech, out):
     os.makedirs(home)
     env = dict(os.environ, HOME=home, SPEECHD_CMD="/bin/false")
     with open(os.path.join(out, "orca-output.txt"), "w") as output:
-        orca = start(["unshare", "--pid", "--fork", "--kill-child", "--mount-proc",
-                      "orca", "--debug-file=" + speech.path], env=env,
-                     stdout=output, stderr=subprocess.STDOUT)
+        orca = start(
+            [
+                "unshare",
+                "--pid",
+                "--fork",
+                "--kill-child",
+                "--mount-proc",
+                "orca",
+                "--debug-file=" + speech.path,
+            ],
+            env=env,
+            stdout=output,
+            stderr=subprocess.STDOUT,
+        )
     return orca if speech.wait_for(["Screen reader on."], 0) else None
 
 
@@ -184,15 +216,15 @@ def stop_orca(orca):
 def press(key):
     """Presses a key, or types a text a character at a time, and after each stroke waits
     until Orca has echoed it: what Orca says next belongs to that stroke."""
-    for stroke in ["type:" + c for c in key[len("type:"):]] if key.startswith("type:") else [key]:
+    for stroke in ["type:" + c for c in key[len("type:") :]] if key.startswith("type:") else [key]:
         since = len(SPEECH.heard())
         if stroke.startswith("type:"):
-            xdotool("type", stroke[len("type:"):])
+            xdotool("type", stroke[len("type:") :])
         elif stroke.startswith("press:"):
-            x, y = LISTS[stroke[len("press:"):]]
+            x, y = LISTS[stroke[len("press:") :]]
             xdotool("mousemove", "--window", WINDOW, str(x), str(y), "mousedown", "1")
         elif stroke.startswith("release:"):
-            release_on(stroke[len("release:"):])
+            release_on(stroke[len("release:") :])
         else:
             xdotool("key", stroke)
         SPEECH.wait_for(echoes(stroke), since, 20)
@@ -205,13 +237,19 @@ def release_on(entry):
     the press that opened it, and the test would have to guess a wait.)"""
     program = xdotool("getwindowpid", WINDOW)
     for window in xdotool("search", "--sync", "--onlyvisible", "--pid", program).split():
-        place = dict(line.split("=") for line in
-                     xdotool("getwindowgeometry", "--shell", window).splitlines())
+        place = dict(
+            line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).splitlines()
+        )
         x, y, width, height = (int(place[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
         if window != WINDOW and height < 200:
             row = UNITS.index(entry)
-            xdotool("mousemove", str(x + width // 2),
-                    str(y + height * (2 * row + 1) // (2 * len(UNITS))), "mouseup", "1")
+            xdotool(
+                "mousemove",
+                str(x + width // 2),
+                str(y + height * (2 * row + 1) // (2 * len(UNITS))),
+                "mouseup",
+                "1",
+            )
             return
     raise RuntimeError("no open list on the screen")
 
@@ -266,8 +304,10 @@ def main():
     check(len(results) == 1, "the results are heard once, not at the warning: %s" % results)
     told = [u for u in heard if "teklifi kopyalandı" in u or "Kopyalanacak hesap yok" in u]
     check(len(told) == 2, "each press of the quote key is told once: %s" % told)
-    check(any("F2 hesaplanan panellerin teklifini panoya kopyalar" in u for u in heard),
-          "the window's description names the quote key")
+    check(
+        any("F2 hesaplanan panellerin teklifini panoya kopyalar" in u for u in heard),
+        "the window's description names the quote key",
+    )
     print("heard: " + os.path.join(OUT, "heard.txt"))
 
 

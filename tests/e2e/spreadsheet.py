@@ -3,13 +3,14 @@ import its paste uses, in a Turkish locale, and writes the sheet out as flat Ope
 whose cells say whether they hold a number (and which) or a text."""
 
 import os
-import re
 import subprocess
 import xml.etree.ElementTree as ElementTree
 
-NS = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
-      "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
-      "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
+NS = {
+    "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+    "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+    "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+}
 
 
 def _attribute(node, prefix, name):
@@ -24,9 +25,23 @@ def cells(html, folder):
         f.write(html)
     profile = os.path.join(folder, "calc-profile")
     env = dict(os.environ, LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8")
-    subprocess.run(["soffice", "-env:UserInstallation=file://" + profile, "--headless",
-                    "--infilter=HTML (StarCalc)", "--convert-to", "fods", "--outdir", folder,
-                    source], env=env, check=True, capture_output=True, timeout=300)
+    subprocess.run(
+        [
+            "soffice",
+            "-env:UserInstallation=file://" + profile,
+            "--headless",
+            "--infilter=HTML (StarCalc)",
+            "--convert-to",
+            "fods",
+            "--outdir",
+            folder,
+            source,
+        ],
+        env=env,
+        check=True,
+        capture_output=True,
+        timeout=300,
+    )
     sheet = ElementTree.parse(os.path.join(folder, "quote.fods"))
     rows = []
     for row in sheet.iter("{%s}table-row" % NS["table"]):

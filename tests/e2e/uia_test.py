@@ -28,8 +28,17 @@ from desk import NOTHING_TO_QUOTE, enter
 from examples import EXAMPLES
 from window import CONTROLS as DESCRIBED, PICTURE, TAB_ORDER, centre, kind, spoken
 from wine import Wine
-from x_session import (check, click, output_folder, require_virtual_screen, run,
-                       wait_for, warning_box, window_named, xdotool)
+from x_session import (
+    check,
+    click,
+    output_folder,
+    require_virtual_screen,
+    run,
+    wait_for,
+    warning_box,
+    window_named,
+    xdotool,
+)
 
 OUT, SETUP, TITLE, PROGRAM, MAKER, CLIENT, RECORDER = sys.argv[1:8]
 OUT = output_folder(OUT)
@@ -57,8 +66,13 @@ class Client:
     def __init__(self, wine):
         self.lines = []
         self.arrived = queue.Queue()
-        self.process = subprocess.Popen(["wine", CLIENT], env=wine.env, stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen(
+            ["wine", CLIENT],
+            env=wine.env,
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        )
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
@@ -89,9 +103,9 @@ class Client:
         """The elements of a top-level window: {name: (control type, focusable)}."""
         since = len(self.lines)
         self.send("tree " + title)
-        if not self.wait_for(lambda l: l[0] == "end", since, 60):
+        if not self.wait_for(lambda line: line[0] == "end", since, 60):
             return {}
-        return {l[3]: (int(l[1]), l[4] == "1") for l in self.lines[since:] if l[0] == "element"}
+        return {e[3]: (int(e[1]), e[4] == "1") for e in self.lines[since:] if e[0] == "element"}
 
     def end(self):
         try:
@@ -127,7 +141,7 @@ def heard_before_f2(folder, since, marker):
     come = wait_for(lambda: marker in notifications(folder)[since:])
     heard = notifications(folder)[since:]
     check(come, "F2 announces %r: %s" % (marker, heard))
-    return heard[:heard.index(marker)] if come else heard
+    return heard[: heard.index(marker)] if come else heard
 
 
 def main():
@@ -148,8 +162,10 @@ def scenario(wine):
         return
     client = Client(wine)
     try:
-        if not check(client.wait_for(lambda l: l[0] == "listening", 0, 60),
-                     "the UI Automation client listens"):
+        if not check(
+            client.wait_for(lambda line: line[0] == "listening", 0, 60),
+            "the UI Automation client listens",
+        ):
             return
         every_control_is_named(client)
         focus = tab_order(client, window)
@@ -157,8 +173,10 @@ def scenario(wine):
         results_by_f1(client, window, folder)
         warning(client, window, folder)
         # Over the whole walk, each announcement was raised once (the last F2's has come).
-        check(notifications(folder) == ["CM", NOTHING_TO_QUOTE, RESULTS_A, COPIED, COPIED],
-              "announced over the walk: %s" % notifications(folder))
+        check(
+            notifications(folder) == ["CM", NOTHING_TO_QUOTE, RESULTS_A, COPIED, COPIED],
+            "announced over the walk: %s" % notifications(folder),
+        )
     finally:
         client.end()
         with open(os.path.join(OUT, "uia.txt"), "w", encoding="utf-8") as f:
@@ -169,10 +187,15 @@ def scenario(wine):
 def every_control_is_named(client):
     # Qt gives the controls no AutomationId: a reader tells them by name, and no two share one.
     elements = client.tree(TITLE)
-    wrong = [(control, spoken, elements.get(spoken)) for control, spoken, kind in CONTROLS
-             if elements.get(spoken, (0,))[0] != kind]
-    check(elements and not wrong,
-          "every input, list, result box, picture and the link has its name and type: %s" % wrong)
+    wrong = [
+        (control, spoken, elements.get(spoken))
+        for control, spoken, kind in CONTROLS
+        if elements.get(spoken, (0,))[0] != kind
+    ]
+    check(
+        elements and not wrong,
+        "every input, list, result box, picture and the link has its name and type: %s" % wrong,
+    )
     not_focusable = [c for c in TAB_ORDER if not elements.get(NAME[c], (0, False))[1]]
     check(elements and not not_focusable, "every input takes the focus: %s" % not_focusable)
 
@@ -182,7 +205,7 @@ def focus_moves(client, keys, left):
     reports its focus twice, and a client may hear of the focus it joined with)."""
     since = len(client.lines)
     xdotool("key", *keys)
-    line = client.wait_for(lambda l: l[0] == "focus" and l[3] != left, since)
+    line = client.wait_for(lambda line: line[0] == "focus" and line[3] != left, since)
     return line[3] if line else None
 
 
@@ -195,8 +218,10 @@ def tab_order(client, window):
         order.append(focus_moves(client, ["Tab"], order[-1]))
         if order[-1] is None:
             break
-    check(order[1:] == [NAME[c] for c in TAB_ORDER[1:] + TAB_ORDER[:1]],
-          "Tab moves through the window's tab order: %s" % order[1:])
+    check(
+        order[1:] == [NAME[c] for c in TAB_ORDER[1:] + TAB_ORDER[:1]],
+        "Tab moves through the window's tab order: %s" % order[1:],
+    )
     return order[-1]
 
 
@@ -216,9 +241,14 @@ def list_changes(client, folder, focus):
         xdotool("key", *keys)
         # The list's new value, which a screen reader speaks for the focused list (Wine's UI
         # Automation raises it to no client: read where the program raises it).
-        reported = wait_for(lambda: (NAME["birim2"], entry) in recorded(folder, "value")[values_before:])
-        check(reported, "%s on birim2 reports its new entry %s: %s"
-              % (" ".join(keys), entry, recorded(folder, "value")[values_before:]))
+        reported = wait_for(
+            lambda: (NAME["birim2"], entry) in recorded(folder, "value")[values_before:]
+        )
+        check(
+            reported,
+            "%s on birim2 reports its new entry %s: %s"
+            % (" ".join(keys), entry, recorded(folder, "value")[values_before:]),
+        )
     # A screen reader does not follow a closed Qt list changed by an arrow key: the program
     # announces the new entry then, and only then.
     heard = heard_before_f2(folder, heard_before, NOTHING_TO_QUOTE)
@@ -243,14 +273,17 @@ def warning(client, window, folder):
     click(window, *IMAGE3)  # Hesapla of panel 3 with its size empty
     if not check(warning_box(), "the warning box titled Hata shows"):
         return
-    tamam = client.wait_for(lambda l: l[0] == "focus" and l[3] == "Tamam" and int(l[1]) == BUTTON,
-                            since)
+    tamam = client.wait_for(
+        lambda line: line[0] == "focus" and line[3] == "Tamam" and int(line[1]) == BUTTON, since
+    )
     check(tamam, "the focus is on its button Tamam")
-    texts = [name for name, (kind, _) in client.tree("Hata").items() if kind == TEXT]
+    texts = [
+        name for name, (control_type, _) in client.tree("Hata").items() if control_type == TEXT
+    ]
     check("Lütfen altıgen değerini giriniz!" in texts, "the warning reads its text: %s" % texts)
     since = len(client.lines)
     xdotool("key", "Return")
-    back = client.wait_for(lambda l: l[0] == "focus" and l[3] == NAME["d3"], since)
+    back = client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d3"], since)
     check(back, "Return closes it and gives the focus back to d3, the box it names")
     heard = heard_before_f2(folder, heard_before, COPIED)
     check(heard == [], "a warning announces nothing of its own: %s" % heard)

@@ -12,8 +12,10 @@ import os
 
 _FILE = os.environ.get("AGIRLIK_WINDOW", "")
 if not os.path.isfile(_FILE):
-    raise SystemExit("AGIRLIK_WINDOW names no description of the window (%r): the build "
-                     "writes it as tests/window.json in its folder" % _FILE)
+    raise SystemExit(
+        "AGIRLIK_WINDOW names no description of the window (%r): the build "
+        "writes it as tests/window.json in its folder" % _FILE
+    )
 with open(_FILE, encoding="utf-8") as _f:
     _WINDOW = json.load(_f)
 
@@ -40,7 +42,7 @@ def spoken(name):
 
 
 def kind(name):
-    """"box", "list", "result", "button" or "link"."""
+    """ "box", "list", "result", "button" or "link"."""
     return CONTROLS[name]["kind"]
 
 

@@ -28,8 +28,17 @@ from window import CLIENT, PICTURE, centre, place
 from wine import Wine
 from desk import D, D5, TYPED, clipboard, put_on_clipboard, type_examples
 from examples import quote_of
-from x_session import (check, click, output_folder, require_virtual_screen, run,
-                       wait_for, warning_box, window_named, xdotool)
+from x_session import (
+    check,
+    click,
+    output_folder,
+    require_virtual_screen,
+    run,
+    wait_for,
+    warning_box,
+    window_named,
+    xdotool,
+)
 
 OUT, SETUP, TITLE, PROGRAM, MAKER, APP_ID, VERSION, COPYRIGHT, ASSETS = sys.argv[1:10]
 OUT = output_folder(OUT)
@@ -41,29 +50,53 @@ IMAGE3 = centre("Image3")
 # banner, 3 pixels inside their painted edges, and the four Hesapla pictures.
 INSET = 3
 LEFT, BANNER_TOP, _, BANNER_HEIGHT = place("Banner")  # the tiles' left edge is the banner's
-DRAWN = [("background.jpg", LEFT + INSET, top + INSET, PICTURE["DividerX"] - LEFT - 2 * INSET,
-          PICTURE["RowHeight"] - 2 * INSET) for top in PICTURE["RowTop"]] + \
-    [("background.jpg", LEFT + INSET, BANNER_TOP + INSET,
-      place("NamePlate")[0] - 5 - LEFT - INSET, BANNER_HEIGHT - 2 * INSET)] + \
-    [("hesapla.jpg", *place("Image%d" % n)) for n in range(1, 5)]
+DRAWN = (
+    [
+        (
+            "background.jpg",
+            LEFT + INSET,
+            top + INSET,
+            PICTURE["DividerX"] - LEFT - 2 * INSET,
+            PICTURE["RowHeight"] - 2 * INSET,
+        )
+        for top in PICTURE["RowTop"]
+    ]
+    + [
+        (
+            "background.jpg",
+            LEFT + INSET,
+            BANNER_TOP + INSET,
+            place("NamePlate")[0] - 5 - LEFT - INSET,
+            BANNER_HEIGHT - 2 * INSET,
+        )
+    ]
+    + [("hesapla.jpg", *place("Image%d" % n)) for n in range(1, 5)]
+)
 
 
 def imports(path):
-    dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", path], capture_output=True,
-                          text=True, check=True).stdout
+    dump = subprocess.run(
+        ["x86_64-w64-mingw32-objdump", "-p", path], capture_output=True, text=True, check=True
+    ).stdout
     return {m.lower() for m in re.findall(r"DLL Name: (\S+)", dump)}
 
 
 def check_loads(wine, folder):
     """Every DLL the program, its DLLs and its plugins load is installed or Windows' own, and
     every DLL installed beside the program is loaded by one of them."""
-    binaries = [os.path.join(d, f) for d, _, fs in os.walk(folder) for f in fs
-                if f.lower().endswith((".exe", ".dll")) and f.lower() != "uninstall.exe"]
+    binaries = [
+        os.path.join(d, f)
+        for d, _, fs in os.walk(folder)
+        for f in fs
+        if f.lower().endswith((".exe", ".dll")) and f.lower() != "uninstall.exe"
+    ]
     beside = {f.lower() for f in os.listdir(folder) if f.lower().endswith(".dll")}
     system = {f.lower() for f in os.listdir(wine.path("windows", "system32"))}
     wanted = set().union(*(imports(b) for b in binaries))
     # API sets (api-ms-win-*, ext-ms-*) are names the Windows loader maps to its own DLLs.
-    missing = sorted(n for n in wanted - beside - system if not n.startswith(("api-ms-", "ext-ms-")))
+    missing = sorted(
+        n for n in wanted - beside - system if not n.startswith(("api-ms-", "ext-ms-"))
+    )
     check(not missing, "every DLL it loads is installed or Windows' own; missing: %s" % missing)
     unused = sorted(beside - wanted)
     check(not unused, "every DLL installed beside it is loaded; not loaded: %s" % unused)
@@ -87,17 +120,38 @@ def differing_pixels(shot, picture, x, y, width, height):
     else:
         picture_place = "%dx%d+0+0" % (width, height)
     result = subprocess.run(
-        ["compare", "-metric", "AE", "-fuzz", "10%",
-         "%s[%dx%d+%d+%d]" % (shot, width, height, x, y),
-         "%s[%s]" % (os.path.join(ASSETS, picture), picture_place), "null:"],
-        capture_output=True, text=True, timeout=30)
+        [
+            "compare",
+            "-metric",
+            "AE",
+            "-fuzz",
+            "10%",
+            "%s[%dx%d+%d+%d]" % (shot, width, height, x, y),
+            "%s[%s]" % (os.path.join(ASSETS, picture), picture_place),
+            "null:",
+        ],
+        capture_output=True,
+        text=True,
+        timeout=30,
+    )
     return int(float(result.stderr.split()[0]))
 
 
 def pixel(shot, x, y):
-    out = subprocess.run(["convert", shot, "-format", "%[fx:int(255*r)] %[fx:int(255*g)] "
-                          "%[fx:int(255*b)]", "-crop", "1x1+%d+%d" % (x, y), "info:"],
-                         capture_output=True, text=True, check=True).stdout
+    out = subprocess.run(
+        [
+            "convert",
+            shot,
+            "-format",
+            "%[fx:int(255*r)] %[fx:int(255*g)] " "%[fx:int(255*b)]",
+            "-crop",
+            "1x1+%d+%d" % (x, y),
+            "info:",
+        ],
+        capture_output=True,
+        text=True,
+        check=True,
+    ).stdout
     return tuple(int(v) for v in out.split())
 
 
@@ -118,19 +172,30 @@ class Kind:
 
 USER = getpass.getuser()  # Wine's Windows user is the Unix user
 USER_PROGRAMS = ("users", USER, "AppData", "Local", "Programs")
-FOR_ME = Kind("for the current user", "/CurrentUser", USER_PROGRAMS + (MAKER, TITLE),
-              ("users", USER, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs"),
-              "HKCU")
-FOR_ALL = Kind("for all users", "/AllUsers", ("Program Files", MAKER, TITLE),
-               ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs"), "HKLM")
+FOR_ME = Kind(
+    "for the current user",
+    "/CurrentUser",
+    USER_PROGRAMS + (MAKER, TITLE),
+    ("users", USER, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs"),
+    "HKCU",
+)
+FOR_ALL = Kind(
+    "for all users",
+    "/AllUsers",
+    ("Program Files", MAKER, TITLE),
+    ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs"),
+    "HKLM",
+)
 KINDS = (FOR_ME, FOR_ALL)
 
 
 def state(wine):
     """What an install can change, kind by kind: the programs folder, the Start menu and the
     entry of each."""
-    return {kind.name: (wine.tree(*kind.folder[:-2]), wine.tree(*kind.menu), wine.registry(kind.key))
-            for kind in KINDS}
+    return {
+        kind.name: (wine.tree(*kind.folder[:-2]), wine.tree(*kind.menu), wine.registry(kind.key))
+        for kind in KINDS
+    }
 
 
 def scenario(wine):
@@ -141,14 +206,23 @@ def scenario(wine):
         type_examples(window, TYPED[:1])
     wine.end_programs()
     install(wine, FOR_ALL, state(wine))
-    check(wine.tree(*FOR_ME.folder) == wine.tree(*FOR_ALL.folder),
-          "both kinds install the same files")
+    check(
+        wine.tree(*FOR_ME.folder) == wine.tree(*FOR_ALL.folder), "both kinds install the same files"
+    )
     check_loads(wine, wine.path(*FOR_ALL.folder))
     shown = version_information(wine.path(*FOR_ALL.folder, PROGRAM + ".exe"))
-    wanted = {"ProductName": TITLE, "CompanyName": MAKER, "FileDescription": TITLE,
-              "FileVersion": VERSION, "ProductVersion": VERSION, "LegalCopyright": COPYRIGHT}
-    check(all(shown.get(k) == v for k, v in wanted.items()),
-          "the program file's version information: %s" % shown)
+    wanted = {
+        "ProductName": TITLE,
+        "CompanyName": MAKER,
+        "FileDescription": TITLE,
+        "FileVersion": VERSION,
+        "ProductVersion": VERSION,
+        "LegalCopyright": COPYRIGHT,
+    }
+    check(
+        all(shown.get(k) == v for k, v in wanted.items()),
+        "the program file's version information: %s" % shown,
+    )
     window = start_from_shortcut(wine, FOR_ALL)
     if window:
         type_examples(window, TYPED)
@@ -165,28 +239,42 @@ def install(wine, kind, before):
     of the other kind touched."""
     folder = wine.path(*kind.folder)
     setup = wine.run(SETUP, "/S", kind.switch)
-    check(setup.returncode == 0, "the installer runs silently %s (exit %d)"
-          % (kind.name, setup.returncode))
+    check(
+        setup.returncode == 0,
+        "the installer runs silently %s (exit %d)" % (kind.name, setup.returncode),
+    )
     installed = wine.tree(*kind.folder)
-    check(os.path.isfile(os.path.join(folder, PROGRAM + ".exe")),
-          "%s the program is in %s" % (kind.name, "\\".join(kind.folder)))
-    check(os.path.isfile(wine.path(*kind.menu, TITLE + ".lnk")),
-          "%s the Start menu has its shortcut" % kind.name)
+    check(
+        os.path.isfile(os.path.join(folder, PROGRAM + ".exe")),
+        "%s the program is in %s" % (kind.name, "\\".join(kind.folder)),
+    )
+    check(
+        os.path.isfile(wine.path(*kind.menu, TITLE + ".lnk")),
+        "%s the Start menu has its shortcut" % kind.name,
+    )
     entry = wine.registry(kind.key) or {}
-    check(entry.get("DisplayName") == TITLE and entry.get("DisplayVersion") == VERSION and
-          entry.get("Publisher") == MAKER and PROGRAM + ".exe" in entry.get("DisplayIcon", "") and
-          entry.get("InstallLocation", "").endswith("\\".join(kind.folder[-3:])) and
-          "uninstall.exe" in entry.get("UninstallString", "") and
-          entry.get("EstimatedSize", 0) > 1000,
-          "%s the list of installed programs has its entry under %s: %s"
-          % (kind.name, kind.hive, entry))
+    check(
+        entry.get("DisplayName") == TITLE
+        and entry.get("DisplayVersion") == VERSION
+        and entry.get("Publisher") == MAKER
+        and PROGRAM + ".exe" in entry.get("DisplayIcon", "")
+        and entry.get("InstallLocation", "").endswith("\\".join(kind.folder[-3:]))
+        and "uninstall.exe" in entry.get("UninstallString", "")
+        and entry.get("EstimatedSize", 0) > 1000,
+        "%s the list of installed programs has its entry under %s: %s"
+        % (kind.name, kind.hive, entry),
+    )
     others = [other.name for other in KINDS if other is not kind]
     after = state(wine)
-    check(all(after[name] == before[name] for name in others),
-          "%s nothing is put where the other kind installs" % kind.name)
+    check(
+        all(after[name] == before[name] for name in others),
+        "%s nothing is put where the other kind installs" % kind.name,
+    )
     again = wine.run(SETUP, "/S", kind.switch)
-    check(again.returncode == 0 and wine.tree(*kind.folder) == installed and state(wine) == after,
-          "%s installed again over itself, it replaces the same files in place" % kind.name)
+    check(
+        again.returncode == 0 and wine.tree(*kind.folder) == installed and state(wine) == after,
+        "%s installed again over itself, it replaces the same files in place" % kind.name,
+    )
 
 
 def start_from_shortcut(wine, kind):
@@ -204,8 +292,9 @@ def compare_with_drawing(window):
     shot = os.path.join(OUT, "window.png")
     subprocess.run(["import", "-window", window, shot], check=True, timeout=30)
     print("screenshot: " + shot)
-    size = subprocess.run(["identify", "-format", "%w %h", shot], capture_output=True,
-                          text=True).stdout
+    size = subprocess.run(
+        ["identify", "-format", "%w %h", shot], capture_output=True, text=True
+    ).stdout
     check(size == "%d %d" % CLIENT, "the window is %d x %d: %s" % (CLIENT + (size,)))
     off = []
     for panel, (x, y) in list(D.items()) + [(5, D5)]:
@@ -214,8 +303,12 @@ def compare_with_drawing(window):
             off.append((panel, box_left, tile))
     check(not off, "each size box is a white strip on its tile: %s" % off)
     # Without the JPEG reader the window shows none of the drawing.
-    off = [(place, n) for place in DRAWN
-           for n in [differing_pixels(shot, *place)] if n > place[3] * place[4] // 100]
+    off = [
+        (place, n)
+        for place in DRAWN
+        for n in [differing_pixels(shot, *place)]
+        if n > place[3] * place[4] // 100
+    ]
     check(not off, "the window shows the background and Hesapla pictures: %s" % off)
 
 
@@ -227,8 +320,10 @@ def quote(window):
     copied = wait_for(lambda: (lambda t: t if t == expected else None)(clipboard())) or clipboard()
     check(copied == expected, "F2 copies the quote, Turkish letters intact: %r" % copied)
     table = clipboard("text/html") or ""
-    check("<td x:num=\"39250.243\">39.250,243</td>" in table and "Genel toplam" in table,
-          "the clipboard also holds the quote as a table: %r" % table[:300])
+    check(
+        '<td x:num="39250.243">39.250,243</td>' in table and "Genel toplam" in table,
+        "the clipboard also holds the quote as a table: %r" % table[:300],
+    )
 
 
 def warning(window):
@@ -240,8 +335,10 @@ def warning(window):
     put_on_clipboard()
     xdotool("key", "ctrl+c")
     said = wait_for(clipboard) or ""
-    check("Hata" in said and "Lütfen altıgen değerini giriniz!" in said and "Tamam" in said,
-          "the warning reads 'Lütfen altıgen değerini giriniz!' with the button Tamam: %r" % said)
+    check(
+        "Hata" in said and "Lütfen altıgen değerini giriniz!" in said and "Tamam" in said,
+        "the warning reads 'Lütfen altıgen değerini giriniz!' with the button Tamam: %r" % said,
+    )
     xdotool("key", "Return")
     check(wait_for(lambda: not warning_box(0)), "Enter closes the warning")
 
@@ -257,16 +354,33 @@ def uninstall(wine, kind, before):
     kept = {name: value for name, value in state(wine).items() if name in others}
     wine.run(parts.group(1), *parts.group(2).split())
     after = state(wine)
-    check(not os.path.exists(wine.path(*kind.folder[:-1])),
-          "%s the uninstaller removes every file it installed and the maker's folder" % kind.name)
-    check(not os.path.exists(wine.path(*kind.menu, TITLE + ".lnk")),
-          "%s the uninstaller removes the shortcut" % kind.name)
+    check(
+        not os.path.exists(wine.path(*kind.folder[:-1])),
+        "%s the uninstaller removes every file it installed and the maker's folder" % kind.name,
+    )
+    check(
+        not os.path.exists(wine.path(*kind.menu, TITLE + ".lnk")),
+        "%s the uninstaller removes the shortcut" % kind.name,
+    )
     check(after[kind.name][2] is None, "%s the uninstaller removes the registry entry" % kind.name)
-    check(after[kind.name] == before[kind.name],
-          "%s the programs folder, Start menu and entries are as before the install" % kind.name)
-    check(all(after[name] == kept[name] for name in others),
-          "%s the uninstaller leaves the other kind's install alone" % kind.name)
+    check(
+        after[kind.name] == before[kind.name],
+        "%s the programs folder, Start menu and entries are as before the install" % kind.name,
+    )
+    check(
+        all(after[name] == kept[name] for name in others),
+        "%s the uninstaller leaves the other kind's install alone" % kind.name,
+    )
 
 
-run(main, {"xdotool": "xdotool", "xclip": "xclip", "wine": "wine",
-           "import": "imagemagick", "localedef": "libc-bin"}, accessibility=False)
+run(
+    main,
+    {
+        "xdotool": "xdotool",
+        "xclip": "xclip",
+        "wine": "wine",
+        "import": "imagemagick",
+        "localedef": "libc-bin",
+    },
+    accessibility=False,
+)

@@ -9,11 +9,13 @@ import tempfile
 from x_session import start
 
 # What every Wine of the Windows tests runs with (packaging/windows/wine.env).
-_WINE_ENV_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
-                              "windows", "wine.env")
+_WINE_ENV_FILE = os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "windows", "wine.env"
+)
 with open(_WINE_ENV_FILE, encoding="utf-8") as _f:
-    WINE_ENV = dict(line.strip().split("=", 1) for line in _f
-                    if line.strip() and not line.startswith("#"))
+    WINE_ENV = dict(
+        line.strip().split("=", 1) for line in _f if line.strip() and not line.startswith("#")
+    )
 
 
 class Wine:
@@ -28,23 +30,33 @@ class Wine:
         os.makedirs(locales)
         # localedef warns (and says so in its exit status) about the locale sources' own
         # blemishes: the compiled locale is what counts.
-        subprocess.run(["localedef", "-c", "-i", "tr_TR", "-f", "UTF-8",
-                        os.path.join(locales, "tr_TR.UTF-8")], capture_output=True)
+        subprocess.run(
+            ["localedef", "-c", "-i", "tr_TR", "-f", "UTF-8", os.path.join(locales, "tr_TR.UTF-8")],
+            capture_output=True,
+        )
         if not os.path.exists(os.path.join(locales, "tr_TR.UTF-8", "LC_CTYPE")):
             raise RuntimeError("the Turkish locale could not be compiled (package locales)")
-        self.env = dict(os.environ, **WINE_ENV, WINEPREFIX=self.prefix, LOCPATH=locales,
-                        LC_ALL="tr_TR.UTF-8")
+        self.env = dict(
+            os.environ, **WINE_ENV, WINEPREFIX=self.prefix, LOCPATH=locales, LC_ALL="tr_TR.UTF-8"
+        )
         self.run("wineboot", "-i")
 
     def run(self, *args, timeout=300):
-        result = subprocess.run(["wine", *args], env=self.env, capture_output=True, text=True,
-                                timeout=timeout, errors="replace")
+        result = subprocess.run(
+            ["wine", *args],
+            env=self.env,
+            capture_output=True,
+            text=True,
+            timeout=timeout,
+            errors="replace",
+        )
         self.wait()
         return result
 
     def start(self, *args):
-        return start(["wine", *args], env=self.env, stdout=subprocess.DEVNULL,
-                     stderr=subprocess.DEVNULL)
+        return start(
+            ["wine", *args], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
+        )
 
     def wait(self):
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=300)
@@ -70,17 +82,20 @@ class Wine:
         """The values of a 64-bit registry key, or None where there is no such key. Exported to
         a file: reg's console output would lose the Turkish letters to the console's code page."""
         exported = os.path.join(self.prefix, "key.reg")
-        result = self.run("reg", "export", key, "Z:" + exported.replace("/", "\\"), "/y",
-                          "/reg:64")
+        result = self.run("reg", "export", key, "Z:" + exported.replace("/", "\\"), "/y", "/reg:64")
         if result.returncode != 0 or not os.path.exists(exported):
             return None
         with open(exported, encoding="utf-16") as f:
             text = f.read()
         os.remove(exported)
+
+        def unescape(text):
+            return re.sub(r"\\(.)", r"\1", text)
+
         values = {}
         for name, string, dword in re.findall(
-                r'^"((?:[^"\\]|\\.)*)"=(?:"((?:[^"\\]|\\.)*)"|dword:([0-9a-f]{8}))$', text, re.M):
-            unescape = (lambda t: re.sub(r"\\(.)", r"\1", t))
+            r'^"((?:[^"\\]|\\.)*)"=(?:"((?:[^"\\]|\\.)*)"|dword:([0-9a-f]{8}))$', text, re.M
+        ):
             values[unescape(name)] = unescape(string) if not dword else int(dword, 16)
         return values
 

@@ -43,22 +43,33 @@ def private_session():
     folder = tempfile.mkdtemp(prefix="agirlik-session-")
     _folders.append(folder)
     os.environ["XDG_RUNTIME_DIR"] = folder
-    _session_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                  "org.freedesktop.DBus.UpdateActivationEnvironment",
-                  "dict:string:string:XDG_RUNTIME_DIR," + folder)
+    _session_call(
+        "org.freedesktop.DBus",
+        "/org/freedesktop/DBus",
+        "org.freedesktop.DBus.UpdateActivationEnvironment",
+        "dict:string:string:XDG_RUNTIME_DIR," + folder,
+    )
     address = _session_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
     print("accessibility bus: " + address.splitlines()[-1].strip(), flush=True)
 
 
 def _session_call(destination, path, method, *args):
-    return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=" + destination,
-                           path, method, *args], check=True, capture_output=True, text=True,
-                          timeout=60).stdout
+    return subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=" + destination, path, method, *args],
+        check=True,
+        capture_output=True,
+        text=True,
+        timeout=60,
+    ).stdout
 
 
 def _owned(name):
-    reply = _session_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                          "org.freedesktop.DBus.NameHasOwner", "string:" + name)
+    reply = _session_call(
+        "org.freedesktop.DBus",
+        "/org/freedesktop/DBus",
+        "org.freedesktop.DBus.NameHasOwner",
+        "string:" + name,
+    )
     return "true" in reply
 
 
@@ -78,9 +89,14 @@ def output_folder(given):
 
 def window_named(title, seconds=30):
     """The id of the visible window of exactly that title once it shows, or None."""
-    found = wait_for(lambda: subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-        capture_output=True, text=True).stdout.split(), seconds)
+    found = wait_for(
+        lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+            capture_output=True,
+            text=True,
+        ).stdout.split(),
+        seconds,
+    )
     return found[0] if found else None
 
 
@@ -101,13 +117,25 @@ def start_program(program, title, out, env=None):
 
 
 def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True,
-                          timeout=20).stdout.strip()
+    return subprocess.run(
+        ["xdotool", *args], check=True, capture_output=True, text=True, timeout=20
+    ).stdout.strip()
 
 
 def click(window, x, y, repeat=1):
-    xdotool("mousemove", "--window", window, str(x), str(y), "click", "--repeat", str(repeat),
-            "--delay", "80", "1")
+    xdotool(
+        "mousemove",
+        "--window",
+        window,
+        str(x),
+        str(y),
+        "click",
+        "--repeat",
+        str(repeat),
+        "--delay",
+        "80",
+        "1",
+    )
 
 
 def type_into(window, place, text):
@@ -136,11 +164,18 @@ def run(main, needs, accessibility=True):
     """Runs main, ends what it started, prints the tally and exits with its verdict. needs
     names the programs the test runs and their Debian packages; where one is missing the test
     says so and fails before it starts anything."""
-    missing = ["%s (package %s)" % (program, package) for program, package in needs.items()
-               if not shutil.which(program)]
+    missing = [
+        "%s (package %s)" % (program, package)
+        for program, package in needs.items()
+        if not shutil.which(program)
+    ]
     if missing:
-        print("This test needs what is not installed here: " + ", ".join(missing) +
-              ". scripts/test installs what is missing.", flush=True)
+        print(
+            "This test needs what is not installed here: "
+            + ", ".join(missing)
+            + ". scripts/test installs what is missing.",
+            flush=True,
+        )
         sys.exit(1)
     try:
         if accessibility:
