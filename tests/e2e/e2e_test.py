@@ -148,6 +148,7 @@ def main():
     a_list_to_a_screen_reader()
     the_site_opens_once(window, opened)
     the_quote_by_f2(window)
+    a_grade_stays_text_in_any_locale(window)
     subprocess.run(
         ["import", "-window", window, os.path.join(OUT, "window.png")], check=True, timeout=20
     )
@@ -394,6 +395,27 @@ def the_quote_by_f2(window):
         rows and rows[0][0] == ("text", "Şekil") and len(rows[0]) == 13,
         "the table has its head row: %s" % (rows[:1],),
     )
+
+
+def a_grade_stays_text_in_any_locale(window):
+    """A grade such as 1.2080 is a number to a spreadsheet in an English locale, 1.208, unless
+    the table marks it as text (a Turkish one reads no number in it anyway): panel 1 is
+    calculated again with that grade and copied, and a Turkish and an English spreadsheet both
+    keep the grade and the other words of its row as text."""
+    grade = entries("stok1")[1]
+    click(window, *centre("d1"))
+    put_on_clipboard()
+    xdotool("key", "shift+Tab", "Down", "F1", "F2")  # to stok1, its next entry, calculate, copy
+    html = wait_for(lambda: (lambda h: h if h and grade in h else None)(clipboard("text/html")))
+    for locale in ("tr_TR", "en_US"):
+        rows = spreadsheet.cells(html or "", OUT, locale)
+        words = [rows[1][i] for i in (0, 3, 5, 7)] if len(rows) > 1 else None
+        check(
+            words
+            == [("text", "Yuvarlak"), ("text", grade), ("text", "mm"), ("text", "27 x 0.9 mm")],
+            "a spreadsheet in %s keeps the grade %s and the words as text: %s"
+            % (locale, grade, rows[1:2]),
+        )
 
 
 run(

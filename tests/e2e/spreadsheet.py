@@ -1,6 +1,6 @@
 """What a spreadsheet makes of the quote's HTML table: LibreOffice Calc reads it with the HTML
-import its paste uses, in a Turkish locale, and writes the sheet out as flat OpenDocument,
-whose cells say whether they hold a number (and which) or a text."""
+import its paste uses, in a Turkish or another locale, and writes the sheet out as flat
+OpenDocument, whose cells say whether they hold a number (and which) or a text."""
 
 import os
 import subprocess
@@ -17,14 +17,16 @@ def _attribute(node, prefix, name):
     return node.get("{%s}%s" % (NS[prefix], name))
 
 
-def cells(html, folder):
-    """The sheet's rows, each a list of ("float", value) for a number cell, ("text", text) for
-    a word cell and None for an empty one, with trailing empty cells left off."""
-    source = os.path.join(folder, "quote.html")
+def cells(html, folder, locale="tr_TR"):
+    """The sheet's rows as a spreadsheet in the locale makes them, each a list of ("float",
+    value) for a number cell, ("text", text) for a word cell and None for an empty one, with
+    trailing empty cells left off."""
+    name = "quote-" + locale
+    source = os.path.join(folder, name + ".html")
     with open(source, "w", encoding="utf-8") as f:
         f.write(html)
-    profile = os.path.join(folder, "calc-profile")
-    env = dict(os.environ, LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8")
+    profile = os.path.join(folder, "calc-profile-" + locale)
+    env = dict(os.environ, LANG=locale + ".UTF-8", LC_ALL=locale + ".UTF-8")
     subprocess.run(
         [
             "soffice",
@@ -42,7 +44,7 @@ def cells(html, folder):
         capture_output=True,
         timeout=300,
     )
-    sheet = ElementTree.parse(os.path.join(folder, "quote.fods"))
+    sheet = ElementTree.parse(os.path.join(folder, name + ".fods"))
     rows = []
     for row in sheet.iter("{%s}table-row" % NS["table"]):
         found = []
