@@ -100,7 +100,6 @@ std::array<QuoteCell, kColumns> cellsOf(const Calculation& calculation, const Nu
 {
     const PanelTexts& in = calculation.texts;
     const PanelResults& out = calculation.results;
-    const bool flat = calculation.shape == Shape::Flat;
     const bool boy = in.unit == kUnitBoy;
     std::array<QuoteCell, kColumns> cells;
     const auto set = [&cells](Column column, std::string_view text, bool number) {
@@ -108,7 +107,7 @@ std::array<QuoteCell, kColumns> cellsOf(const Calculation& calculation, const Nu
     };
     set(ShapeName, shapeRow(calculation.shape).quoteName, false);
     set(Size, trimmed(in.size), true);
-    if (flat)
+    if (shapeRow(calculation.shape).hasThickness())
         set(Thickness, trimmed(in.thickness), true);
     set(Grade, entry(kMaterials, in.material), false);
     set(Length, trimmed(in.length), true);
