@@ -1,11 +1,12 @@
 // Writes what the window is, for the end-to-end tests, as JSON: its client size, every control
 // of the window as the program makes it (name, place, spoken name, kind, a list's entries), the
-// tab order, and the places of the painted picture the tests look at. The tests click, read
+// tab order it is made to have, and the places of the painted picture the tests look at. The tests click, read
 // and listen by this file, so a control moved, renamed or spoken otherwise moves them too.
 //   describe_window FILE
 
 #include "application.h"
 #include "form1.h"
+#include "inputs.h"
 #include "layout.h"
 
 #include <QAccessible>
@@ -74,17 +75,11 @@ int main(int argc, char* argv[])
         if (!child->objectName().isEmpty() && !kindOf(child).isEmpty())
             controls.append(controlOf(child));
 
-    // The inputs Tab goes through, from the one the window starts in, round to it again.
+    // The order Tab must go through the inputs, as the panels' table of inputs gives it (not
+    // as the window's focus chain has it, which is what the tests check against this).
     QJsonArray tabOrder;
-    QWidget* first = window.focusWidget();
-    for (QWidget* w = first; w;) {
-        tabOrder.append(w->objectName());
-        do
-            w = w->nextInFocusChain();
-        while (w != first && !(w->focusPolicy() & Qt::TabFocus));
-        if (w == first)
-            break;
-    }
+    for (const QString& name : kInputsInTabOrder)
+        tabOrder.append(name);
 
     namespace l = agirlik::layout;
     QJsonArray rowTops;

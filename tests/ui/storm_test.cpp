@@ -220,18 +220,15 @@ private:
     // through the panel's table of inputs, not through the window's own reading.
     Outcome expected(int panel) const
     {
-        const layout::PanelLayout& places = layout::kPanels[static_cast<std::size_t>(panel - 1)];
+        const auto shape = static_cast<Shape>(panel);
         PanelTexts texts;
-        for (const PanelInput& row : kPanelInputs) {
-            if (!hasInput(places, row))
-                continue;
-            const QString name = QString::fromStdString(inputName(places, row));
-            if (row.isList)
-                texts.*row.position = static_cast<std::int16_t>(list(name)->currentIndex());
+        for (const auto& [row, name] : inputsOfPanel(placesOf(shape))) {
+            if (row->isList)
+                texts.*row->position = static_cast<std::int16_t>(list(name)->currentIndex());
             else
-                texts.*row.text = box(name)->text().toStdString();
+                texts.*row->text = box(name)->text().toStdString();
         }
-        return hesapla(places.shape, texts);
+        return hesapla(shape, texts);
     }
 
     std::optional<QString> step(const Event& e)

@@ -4,8 +4,7 @@
 // table of inputs.
 
 #include "find_control.h"
-#include "layout.h"
-#include "panel_inputs.h"
+#include "inputs.h"
 #include "worked_examples.h"
 
 #include <QComboBox>
@@ -17,17 +16,12 @@ inline void fillExample(const QWidget& window, std::string_view name)
 {
     using namespace agirlik;
     const examples::WorkedExample& e = examples::example(name);
-    const layout::PanelLayout& panel =
-        layout::kPanels[static_cast<std::size_t>(panelNumber(e.shape) - 1)];
-    for (const PanelInput& row : kPanelInputs) {
-        if (!hasInput(panel, row))
-            continue;
-        const QString control = QString::fromStdString(inputName(panel, row));
-        if (row.isList)
-            findControl<QComboBox>(window, control)->setCurrentIndex(e.texts.*row.position);
+    for (const auto& [row, control] : inputsOfPanel(placesOf(e.shape))) {
+        if (row->isList)
+            findControl<QComboBox>(window, control)->setCurrentIndex(e.texts.*row->position);
         else
             findControl<QLineEdit>(window, control)
-                ->setText(QString::fromStdString(e.texts.*row.text));
+                ->setText(QString::fromStdString(e.texts.*row->text));
     }
 }
 
