@@ -398,13 +398,30 @@ std::optional<std::string> sumNumbers(const std::vector<std::string_view>& texts
 std::string plainNumber(std::string_view text, const NumberFormat& format)
 {
     std::string plain;
-    plain.reserve(text.size());
+    plain.reserve(text.size() + 1);
     for (char c : text)
         if (c == format.decimalSign)
             plain += '.';
         else if (c != format.groupSeparator)
             plain += c;
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    if (point + 1 == plain.size())
+        plain.pop_back(); // "5," is 5
+    const std::size_t zeros = std::min(plain.find_first_not_of('0'), point);
+    plain.erase(0, zeros);
+    if (plain.empty() || plain.front() == '.')
+        plain.insert(plain.begin(), '0');
     return plain;
+}
+
+std::string spreadsheetFormat(std::string_view text, const NumberFormat& format)
+{
+    const std::size_t sign = text.find(format.decimalSign);
+    const std::size_t decimals = sign == std::string_view::npos ? 0 : text.size() - sign - 1;
+    std::string code = "#,##0";
+    if (decimals > 0)
+        code += '.' + std::string(decimals, '0');
+    return code;
 }
 
 } // namespace agirlik

@@ -16,6 +16,10 @@
 //   writeNumber(0.125, 2)       -> "0,13"     (an exact tie goes away from zero)
 //   sumNumbers({"0,617", "39.250,243"}, 3) -> "39.250,860"
 //   plainNumber("39.250,243")   -> "39250.243"
+//   plainNumber(",5")           -> "0.5"
+//   plainNumber("007,")         -> "7"
+//   spreadsheetFormat("39.250,243") -> "#,##0.000"
+//   spreadsheetFormat("1000")       -> "#,##0"
 
 #include <optional>
 #include <string>
@@ -62,9 +66,15 @@ std::optional<std::string> writeNumber(double value, int decimals, const NumberF
 std::optional<std::string> sumNumbers(const std::vector<std::string_view>& texts, int decimals,
                                       const NumberFormat& format = {});
 
-// A number text in the form every program reads whatever its locale, a point for the decimal
-// sign and no group separators: the shown text with its separators dropped and its decimal
-// sign made a point, so no digit changes on the way.
+// A number text in the form every program reads whatever its locale (a JSON number too): a
+// point for the decimal sign, no group separators, no leading zeros but the one before the
+// point, and no point without decimals. Only separators and those zeros are dropped, so the
+// value is exactly the shown text's, every decimal kept.
 std::string plainNumber(std::string_view text, const NumberFormat& format = {});
+
+// The number format that shows a number text's value as the text shows it: grouped, with as
+// many decimals as the text has. Written in the English (USA) convention ("," groups, "."
+// before the decimals), which a spreadsheet converts to its user's own signs.
+std::string spreadsheetFormat(std::string_view text, const NumberFormat& format = {});
 
 } // namespace agirlik

@@ -31,17 +31,52 @@ TEST(NumberText, ExamplesInTheHeaderComment)
     EXPECT_EQ(writeNumber(0.125, 2), "0,13");
     EXPECT_EQ(sumNumbers({"0,617", "39.250,243"}, 3), "39.250,860");
     EXPECT_EQ(plainNumber("39.250,243"), "39250.243");
+    EXPECT_EQ(plainNumber(",5"), "0.5");
+    EXPECT_EQ(plainNumber("007,"), "7");
+    EXPECT_EQ(spreadsheetFormat("39.250,243"), "#,##0.000");
+    EXPECT_EQ(spreadsheetFormat("1000"), "#,##0");
 }
 
-// The form a spreadsheet reads in any locale keeps every digit of the shown text, beyond what
-// a double holds, in any regional settings.
+// The form a spreadsheet (and JSON) reads in any locale keeps every digit of the shown text,
+// beyond what a double holds, in any regional settings; only what carries no value goes.
 TEST(NumberText, PlainFormKeepsEveryDigit)
 {
-    EXPECT_EQ(plainNumber("159.759.368.526.934,37"), "159759368526934.37");
-    EXPECT_EQ(plainNumber("1.000"), "1000");
-    EXPECT_EQ(plainNumber("0,000"), "0.000");
+    struct Case {
+        std::string_view text;
+        std::string_view plain;
+    };
+    const Case cases[] = {
+        {"159.759.368.526.934,37", "159759368526934.37"},
+        {"1.000", "1000"},
+        {"0,000", "0.000"},
+        {"617,00", "617.00"},
+        {"0", "0"},
+        {"000", "0"},
+        {"007", "7"},
+        {"0,5", "0.5"},
+        {",5", "0.5"},
+        {"00,50", "0.50"},
+        {"5,", "5"},
+        {"1.0.00,", "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(plainNumber(c.text), c.plain);
+    }
     const NumberFormat english{.decimalSign = '.', .groupSeparator = ','};
     EXPECT_EQ(plainNumber("39,250.243", english), "39250.243");
+}
+
+// A spreadsheet shows the value with the decimals the window shows, grouped.
+TEST(NumberText, SpreadsheetFormatKeepsTheShownDecimals)
+{
+    EXPECT_EQ(spreadsheetFormat("0,617"), "#,##0.000");
+    EXPECT_EQ(spreadsheetFormat("58.875,36"), "#,##0.00");
+    EXPECT_EQ(spreadsheetFormat("2,5"), "#,##0.0");
+    EXPECT_EQ(spreadsheetFormat("250"), "#,##0");
+    EXPECT_EQ(spreadsheetFormat("5,"), "#,##0");
+    const NumberFormat english{.decimalSign = '.', .groupSeparator = ','};
+    EXPECT_EQ(spreadsheetFormat("39,250.243", english), "#,##0.000");
 }
 
 TEST(NumberText, SumsShownTextsExactly)
