@@ -14,12 +14,42 @@
 namespace agirlik {
 namespace {
 
+// A text as a JSON string, for Google Sheets' data-sheets-value.
+QString jsonString(const QString& text)
+{
+    QString json = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            json += u'\\';
+        if (c.unicode() < 0x20)
+            json += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            json += c;
+    }
+    return json + u'"';
+}
+
+// A cell's attributes, by which each spreadsheet takes its value whatever its locale: the
+// shown text alone is read by the user's own signs, and an English spreadsheet reads "0,605"
+// as 605. LibreOffice takes the value from sdval, read in the language sdnum names first
+// (1033, English (USA)), and shows it in sdnum's format converted to its user's signs (the 0);
+// Google Sheets takes it from data-sheets-value; Excel from x:num. A word is marked as text
+// for each of them, so that none reads the grade "1.2080" as a number.
+QString cellAttributes(const QuoteCell& cell, const NumberFormat& format)
+{
+    if (!cell.number)
+        return QStringLiteral("data-sheets-value=\"%1\" sdnum=\"1055;0;@\" x:str "
+                              "style=\"mso-number-format:'\\@'\"")
+            .arg((QStringLiteral("{\"1\":2,\"2\":") + jsonString(fromCore(cell.text)) + u'}')
+                     .toHtmlEscaped());
+    const QString value = QString::fromStdString(plainNumber(cell.text, format));
+    return QStringLiteral("data-sheets-value=\"%1\" sdval=\"%2\" sdnum=\"1033;0;%3\" x:num=\"%2\"")
+        .arg(QStringLiteral("{\"1\":3,\"3\":%1}").arg(value).toHtmlEscaped(), value,
+             QString::fromStdString(spreadsheetFormat(cell.text, format)));
+}
+
 QString tableOf(const Quote& quote)
 {
-    // A spreadsheet in a Turkish locale reads the number cells' texts as numbers. Excel also
-    // takes a number's value from x:num, whatever its locale. A word cell is marked as text
-    // (Excel by its number format "@", LibreOffice by sdnum), so no locale reads the grade
-    // "1.2080" as a number.
     QString html = QStringLiteral(
         "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head>"
         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head>"
@@ -27,17 +57,12 @@ QString tableOf(const Quote& quote)
     for (const std::vector<QuoteCell>& row : quote.rows) {
         html += QStringLiteral("<tr>");
         for (const QuoteCell& cell : row) {
-            const QString text = fromCore(cell.text).toHtmlEscaped();
             if (cell.text.empty())
                 html += QStringLiteral("<td></td>");
-            else if (cell.number)
-                html +=
-                    QStringLiteral("<td x:num=\"%1\">%2</td>")
-                        .arg(QString::fromStdString(plainNumber(cell.text, quote.format)), text);
             else
-                html += QStringLiteral("<td x:str style=\"mso-number-format:'\\@'\" "
-                                       "sdnum=\"1055;0;@\">%1</td>")
-                            .arg(text);
+                html += QStringLiteral("<td %1>%2</td>")
+                            .arg(cellAttributes(cell, quote.format),
+                                 fromCore(cell.text).toHtmlEscaped());
         }
         html += QStringLiteral("</tr>\n");
     }

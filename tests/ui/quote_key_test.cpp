@@ -141,9 +141,19 @@ private Q_SLOTS:
         calculate(2);
         QTest::keyClick(find("d2"), Qt::Key_F2);
         const QString html = QGuiApplication::clipboard()->mimeData()->html();
-        QVERIFY2(html.contains("<td x:num=\"39250.243\">39.250,243</td>"), qPrintable(html));
-        QVERIFY2(html.contains("<td x:num=\"1.5\">1,5</td>"), qPrintable(html));
-        QVERIFY2(html.contains(">Demir Alaşımları</td>"), qPrintable(html));
+        // Each number by its value in the plain form and the shown decimals, for every
+        // spreadsheet; each word as text.
+        QVERIFY2(
+            html.contains("<td data-sheets-value=\"{&quot;1&quot;:3,&quot;3&quot;:39250.243}\" "
+                          "sdval=\"39250.243\" sdnum=\"1033;0;#,##0.000\" "
+                          "x:num=\"39250.243\">39.250,243</td>"),
+            qPrintable(html));
+        QVERIFY2(html.contains("sdval=\"1.5\" sdnum=\"1033;0;#,##0.0\" x:num=\"1.5\">1,5</td>"),
+                 qPrintable(html));
+        QVERIFY2(html.contains("<td data-sheets-value=\"{&quot;1&quot;:2,&quot;2&quot;:&quot;Demir "
+                               "Alaşımları&quot;}\" sdnum=\"1055;0;@\" x:str "
+                               "style=\"mso-number-format:'\\@'\">Demir Alaşımları</td>"),
+                 qPrintable(html));
         QCOMPARE(html.count("<tr>"), 2); // the head and the panel
     }
 
