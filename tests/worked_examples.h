@@ -82,9 +82,16 @@ inline WorkedExample read(const Section& s)
     const auto unit = std::find(kUnits.begin(), kUnits.end(), value(s, "unit"));
     if (unit == kUnits.end())
         throw std::runtime_error("worked_examples.ini: no unit " + value(s, "unit"));
+    MaterialIndex material = kDefaultMaterial;
+    if (const auto grade = s.find("grade"); grade != s.end()) {
+        const auto found = std::find(kMaterials.begin(), kMaterials.end(), grade->second);
+        if (found == kMaterials.end())
+            throw std::runtime_error("worked_examples.ini: no grade " + grade->second);
+        material = static_cast<MaterialIndex>(found - kMaterials.begin());
+    }
     WorkedExample e;
     e.shape = static_cast<Shape>(std::stoi(value(s, "panel")));
-    e.texts = {.material = kDefaultMaterial,
+    e.texts = {.material = material,
                .unit = static_cast<UnitIndex>(unit - kUnits.begin()),
                .blade = kDefaultBlade,
                .size = value(s, "size"),
@@ -102,7 +109,7 @@ inline WorkedExample read(const Section& s)
 
 } // namespace detail
 
-// The example of that name, "A" to "D".
+// The example of that name, "A" to "E".
 inline const WorkedExample& example(std::string_view name)
 {
     static const auto all = [] {

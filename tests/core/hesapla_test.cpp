@@ -74,7 +74,7 @@ std::optional<std::string> costOf(const Outcome& out)
 
 TEST(Hesapla, WorkedExamples)
 {
-    for (const char* name : {"A", "B", "C", "D"}) {
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
         SCOPED_TRACE(name);
         const examples::WorkedExample& e = examples::example(name);
         const Outcome out = hesapla(e.shape, e.texts);

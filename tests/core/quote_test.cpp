@@ -21,10 +21,12 @@ const Calculation kExampleA = calculation("A");
 const Calculation kExampleB = calculation("B");
 const Calculation kExampleC = calculation("C");
 const Calculation kExampleD = calculation("D");
+const Calculation kExampleE = calculation("E");
 const std::string kLineA = examples::example("A").quoteLine;
 const std::string kLineB = examples::example("B").quoteLine;
 const std::string kLineC = examples::example("C").quoteLine;
 const std::string kLineD = examples::example("D").quoteLine;
+const std::string kLineE = examples::example("E").quoteLine;
 
 Calculation with(Calculation calculation, void (*change)(Calculation&))
 {
@@ -53,6 +55,9 @@ TEST(Quote, LinesAndGrandTotal)
         {"all four panels",
          {kExampleA, kExampleD, kExampleD, kExampleB},
          kLineA + kLineD + kLineD + kLineB + examples::grandTotal("A D D B")},
+        {"the four shapes, a grade other than the first",
+         {kExampleA, kExampleD, kExampleE, kExampleB},
+         kLineA + kLineD + kLineE + kLineB + examples::grandTotal("A D E B")},
         {"a price read as the calculation reads it",
          {with(kExampleB, [](Calculation& c) { c.texts.price = "12.5"; })},
          "Lama 50 × 10 mm, Demir Alaşımları, 2,5 m × 2 adet, testere 27 x 0.9 mm: Miktarı 19,625 "

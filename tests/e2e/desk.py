@@ -18,10 +18,15 @@ NOTHING_TO_QUOTE = "Kopyalanacak hesap yok: önce F1 ile hesaplayın."
 
 def steps(example):
     """What a user types for a worked example into its panel's start state, in order: a box's
-    centre and its text, or "unit" and how many entries down the unit list it is (chosen by
-    keyboard from the length box). The count box starts at 1, and takes no count with BOY."""
+    centre and its text, or "grade" or "unit" and how many entries down its list it is (chosen
+    by keyboard: the grade from the size box, the unit from the length box). The count box
+    starts at 1, and takes no count with BOY."""
     n = example.panel
-    done = [(centre("d%d" % n), example.size)]
+    done = []
+    down = entries("stok%d" % n).index(example.grade)
+    if down:
+        done.append(("grade", down))
+    done.append((centre("d%d" % n), example.size))
     if example.thickness:
         done.append((D5, example.thickness))
     done.append((centre("miktar%d" % n), example.length))
@@ -38,7 +43,10 @@ def steps(example):
 def enter(window, example):
     """Types a worked example into its panel with real keys."""
     for where, what in steps(example):
-        if where == "unit":
+        if where == "grade":
+            click(window, *D[example.panel])
+            xdotool("key", "shift+Tab", *["Down"] * what)  # from the size box to the grade list
+        elif where == "unit":
             xdotool("key", "Tab", *["Down"] * what)  # from the length box to the unit list
         else:
             type_into(window, where, what)

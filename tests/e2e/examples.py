@@ -10,7 +10,7 @@ import configparser
 import os
 
 Example = collections.namedtuple(
-    "Example", "name panel unit size thickness length count price results quote_line spoken"
+    "Example", "name panel grade unit size thickness length count price results quote_line spoken"
 )
 
 _FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "worked_examples.ini")
@@ -25,6 +25,7 @@ def _example(name):
     return Example(
         name,
         int(s["panel"]),
+        s.get("grade", "Demir Alaşımları"),
         s["unit"],
         s["size"],
         s["thickness"],
