@@ -14,7 +14,7 @@ PACKAGES=(
   xvfb xauth imagemagick x11-utils          # a virtual screen where there is none, screenshots
   clang libclang-rt-14-dev                  # fuzzing the core with libFuzzer
   xdotool dbus-daemon at-spi2-core python3-pyatspi  # the end-to-end test on a real X server
-  xclip libreoffice-calc-nogui              # reading the quote off the clipboard, and as cells
+  xclip libreoffice-calc python3-uno        # the quote off the clipboard; pasted into Calc
   orca                                      # the screen reader the end-to-end test listens to
   appstream desktop-file-utils dpkg-dev     # checking the desktop files, building the .deb
   lintian                                   # checking the .deb to Debian's standard

@@ -10,6 +10,15 @@ if(AGIRLIK_UI AND NOT AGIRLIK_SANITIZE)
                    ${AGIRLIK_TITLE})
   set_tests_properties(e2e_window PROPERTIES TIMEOUT 120 LABELS "e2e;real-path" ${window_description})
 
+  # The quote pasted into LibreOffice Calc on the same screen, in three locales.
+  add_test(NAME e2e_spreadsheet
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
+                   dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/e2e_spreadsheet.py
+                   $<TARGET_FILE:${AGIRLIK_PROGRAM}> ${CMAKE_CURRENT_BINARY_DIR}/spreadsheet
+                   ${AGIRLIK_TITLE})
+  set_tests_properties(e2e_spreadsheet PROPERTIES TIMEOUT 300 LABELS "e2e;real-path"
+                       ${window_description})
+
   # A blind user's walk through the program with the Orca screen reader.
   add_test(NAME e2e_screen_reader
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
