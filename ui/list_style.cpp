@@ -2,9 +2,12 @@
 
 #include "layout.h"
 
+#include <QApplication>
 #include <QStyleOptionComplex>
 
 namespace agirlik {
+
+ListStyle::ListStyle() : QProxyStyle(QApplication::style()->name()) {}
 
 QRect ListStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                 SubControl part, const QWidget* widget) const

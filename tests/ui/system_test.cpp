@@ -3,8 +3,10 @@
 // the named font, and texts that fit their controls in it.
 
 #include "application.h"
+#include "find_control.h"
 #include "form1.h"
 #include "input_controls.h"
+#include "inputs.h"
 #include "test_platform.h"
 #include "text_fits.h"
 #include "url_catcher.h"
@@ -16,6 +18,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,12 +173,20 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&another));
     }
 
+    // The window's lists too, which draw in a style of their own over the application's.
     void the_application_takes_the_platforms_style()
     {
         const QString before = QApplication::style()->name();
         agirlik::prepareApplication(*qApp);
         QCOMPARE(QApplication::style()->name(),
                  kApplicationStyle.isEmpty() ? before : kApplicationStyle);
+        Form1 window;
+        for (const QString& name : kLists) {
+            const auto* drawn =
+                qobject_cast<QProxyStyle*>(findControl<QWidget>(window, name)->style());
+            QVERIFY2(drawn, qPrintable(name));
+            QCOMPARE(drawn->baseStyle()->name(), QApplication::style()->name());
+        }
     }
 
     // The families each control asks for, in order (test_platform.h).
