@@ -29,5 +29,9 @@ function(agirlik_window_test name)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
+# A window test run again in each other system a desk of the platform may have: none here.
+function(agirlik_window_test_on_other_systems name)
+endfunction()
+
 # The environment of a window test on a screen at 200 %: Qt's own scale factor.
 set(AGIRLIK_HIGH_DENSITY_ENVIRONMENT QT_SCALE_FACTOR=2)

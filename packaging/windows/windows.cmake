@@ -100,6 +100,24 @@ function(agirlik_window_test name)
   file(COPY ${AGIRLIK_QT_TURKISH} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
 endfunction()
 
+# A window test run again on Windows 11 (NAME_windows11), in a prefix that reports it
+# (wine-run): Qt chooses another style there unless the program names its own, and the
+# window's fixed places are made for the Windows 10 style's control sizes.
+function(agirlik_window_test_on_other_systems name)
+  get_test_property(${name} ENVIRONMENT environment)
+  if(NOT environment)
+    set(environment "")
+  endif()
+  list(APPEND environment AGIRLIK_WINE_WINDOWS=11)
+  get_test_property(${name} LABELS labels)
+  get_test_property(${name} TIMEOUT timeout)
+  add_test(NAME ${name}_windows11 COMMAND ${name})
+  set_tests_properties(${name}_windows11 PROPERTIES
+                       ENVIRONMENT "${environment}"
+                       LABELS "${labels}" TIMEOUT ${timeout})
+  agirlik_window_test(${name}_windows11)
+endfunction()
+
 # The environment of a window test on a screen at 200 %: the desktop's dots per inch, as a
 # desk sets it.
 set(AGIRLIK_HIGH_DENSITY_ENVIRONMENT AGIRLIK_WINE_DPI=192)
