@@ -8,19 +8,26 @@ calculated by F1, the results read back as a user copies them (Ctrl+C into the c
 Wine shares with X); the program file's version information; the window against the drawing it
 shows (background and Hesapla pictures); the warning for an empty input; and each kind's
 uninstaller, run as the list of installed programs runs it, removing every file, shortcut and
-registry entry of its own install and nothing of the other.
+registry entry of its own install and nothing of the other. Then, for each kind, an install
+into a folder of the user's choosing (/D=, Turkish letters in its path) upgraded there by an
+install without /D=, and removed by its entry's uninstaller with nothing else; and, in a prefix
+that reports Windows 11, the installed program's window the same as on Windows 10, pixel for
+pixel.
 
     scripts/virtual_screen windows_test.py OUTPUT_FOLDER SETUP_EXE TITLE PROGRAM MAKER APP_ID \
         VERSION COPYRIGHT ASSETS_FOLDER
 
-A screenshot of the window is saved to OUTPUT_FOLDER/window.png.
+A screenshot of the window is saved to OUTPUT_FOLDER/window.png, and of its start on Windows 10
+and 11 to start-windows10.png and start-windows11.png.
 """
 
 import getpass
 import os
 import re
+import shutil
 import subprocess
 import sys
+import time
 
 import pefile
 
@@ -158,7 +165,12 @@ def pixel(shot, x, y):
 def main():
     require_virtual_screen()
     with Wine() as wine:
+        check(wine.build() < 22000, "Wine reports Windows 10 (build %s)" % wine.build())
         scenario(wine)
+        for kind in KINDS:
+            in_chosen_folder(wine, kind)
+    with Wine(windows="11") as wine:
+        on_windows11(wine)
 
 
 class Kind:
@@ -203,6 +215,7 @@ def scenario(wine):
     install(wine, FOR_ME, before)
     window = start_from_shortcut(wine, FOR_ME)
     if window:
+        settled_screenshot(window, "start-windows10.png")
         type_examples(window, TYPED[:1])
     wine.end_programs()
     install(wine, FOR_ALL, state(wine))
@@ -277,6 +290,133 @@ def install(wine, kind, before):
     )
 
 
+# A folder of the user's own for each kind, its path in Turkish letters, in a folder that also
+# holds a file of the user's. (No blank in it: NSIS takes /D= only unquoted, and Wine quotes an
+# argument with a blank when it writes the installer's command line.)
+CHOSEN_PARENT = ("Çelik",)
+CHOSEN = {FOR_ME.name: "Ağırlık_kişisel", FOR_ALL.name: "Ağırlık_ortak"}
+
+
+def in_chosen_folder(wine, kind):
+    """Installed silently into a folder of the user's choosing (/D=), then an earlier version
+    there upgraded by an install without /D=, as a desk installs the next version: it goes
+    where the entry says the earlier one is, in place, with one entry naming that folder and
+    nothing in the kind's default folder; the entry's uninstaller removes that folder and
+    nothing else."""
+    before = state(wine)
+    folder = CHOSEN_PARENT + (CHOSEN[kind.name],)
+    windows_folder = "C:\\" + "\\".join(folder)
+    note = wine.path(*CHOSEN_PARENT, "notlar.txt")
+    os.makedirs(os.path.dirname(note), exist_ok=True)
+    with open(note, "w", encoding="utf-8") as f:
+        f.write("kullanıcının dosyası\n")
+    program = wine.path(*folder, PROGRAM + ".exe")
+    setup = wine.run(SETUP, "/S", kind.switch, "/D=" + windows_folder)
+    check(
+        setup.returncode == 0 and os.path.isfile(program),
+        "%s /D= installs into the user's folder %s (exit %d)"
+        % (kind.name, windows_folder, setup.returncode),
+    )
+    check(
+        not os.path.exists(wine.path(*kind.folder)),
+        "%s nothing is put in the default folder" % kind.name,
+    )
+    entry = wine.registry(kind.key) or {}
+    check(
+        entry.get("InstallLocation") == windows_folder,
+        "%s the entry names the user's folder: %s" % (kind.name, entry.get("InstallLocation")),
+    )
+    installed = wine.tree(*folder)
+    # An earlier version in that folder: a program file of other version information, and the
+    # entry of an older version.
+    if os.path.isfile(program):
+        shutil.copyfile(wine.path(*folder, "uninstall.exe"), program)
+    wine.run("reg", "add", kind.key, "/v", "DisplayVersion", "/d", "0.9", "/f", "/reg:64")
+    upgrade = wine.run(SETUP, "/S", kind.switch)
+    shown = version_information(program) if os.path.isfile(program) else {}
+    check(
+        upgrade.returncode == 0
+        and shown.get("FileVersion") == VERSION
+        and shown.get("FileDescription") == TITLE,
+        "%s an install without /D= upgrades the program in the user's folder: %s"
+        % (kind.name, shown),
+    )
+    check(
+        wine.tree(*folder) == installed and not os.path.exists(wine.path(*kind.folder)),
+        "%s it replaces the same files there, and puts nothing in the default folder" % kind.name,
+    )
+    entry = wine.registry(kind.key) or {}
+    others = [wine.registry(other.key) for other in KINDS if other is not kind]
+    check(
+        entry.get("InstallLocation") == windows_folder
+        and entry.get("DisplayVersion") == VERSION
+        and others == [None],
+        "%s one entry, of this version, naming the user's folder: %s" % (kind.name, entry),
+    )
+    run_entry_uninstaller(wine, kind)
+    check(
+        not os.path.exists(wine.path(*folder)),
+        "%s the entry's uninstaller removes the user's folder" % kind.name,
+    )
+    check(
+        os.path.isfile(note) and state(wine) == before,
+        "%s and nothing else: the folder around it and its file stay, the programs folders, "
+        "Start menus and entries are as before" % kind.name,
+    )
+    shutil.rmtree(wine.path(*CHOSEN_PARENT), ignore_errors=True)
+
+
+def on_windows11(wine):
+    """The installed program on a Windows that reports Windows 11, where Qt would choose its
+    newer style with other control sizes unless the program names its own: started from its
+    shortcut, the window is the Windows 10 window pixel for pixel (the style, every control
+    where the window puts it, every text whole in it)."""
+    check(wine.build() >= 22000, "Wine reports Windows 11 (build %s)" % wine.build())
+    setup = wine.run(SETUP, "/S", FOR_ME.switch)
+    check(setup.returncode == 0, "on Windows 11 the installer runs (exit %d)" % setup.returncode)
+    window = start_from_shortcut(wine, FOR_ME)
+    if not window:
+        return
+    shot = settled_screenshot(window, "start-windows11.png")
+    differing = differing_pixels_of(shot, os.path.join(OUT, "start-windows10.png"))
+    check(
+        differing == 0,
+        "on Windows 11 the window is the Windows 10 window: %s pixels differ (%s)"
+        % (differing, shot),
+    )
+    wine.end_programs()
+
+
+def settled_screenshot(window, name):
+    """A screenshot of the window once it has finished drawing: two in a row the same."""
+    shot = os.path.join(OUT, name)
+    earlier = os.path.join(OUT, "earlier-" + name)
+    subprocess.run(["import", "-window", window, earlier], check=True, timeout=30)
+    for _ in range(40):
+        time.sleep(0.25)
+        subprocess.run(["import", "-window", window, shot], check=True, timeout=30)
+        if differing_pixels_of(shot, earlier) == 0:
+            break
+        shutil.copyfile(shot, earlier)
+    os.remove(earlier)
+    print("screenshot: " + shot)
+    return shot
+
+
+def differing_pixels_of(one, other):
+    """How many pixels of two pictures differ (all of them where their sizes differ)."""
+    result = subprocess.run(
+        ["compare", "-metric", "AE", one, other, "null:"],
+        capture_output=True,
+        text=True,
+        timeout=30,
+    )
+    try:
+        return int(float(result.stderr.split()[0]))
+    except (IndexError, ValueError):
+        return result.stderr.strip() or "?"
+
+
 def start_from_shortcut(wine, kind):
     """Started from where the shortcut points, as a click in the Start menu does."""
     wine.start("start", "/unix", wine.path(*kind.menu, TITLE + ".lnk"))
@@ -321,7 +461,8 @@ def quote(window):
     check(copied == expected, "F2 copies the quote, Turkish letters intact: %r" % copied)
     table = clipboard("text/html") or ""
     check(
-        '<td x:num="39250.243">39.250,243</td>' in table and "Genel toplam" in table,
+        'sdval="39250.243" sdnum="1033;0;#,##0.000" x:num="39250.243">39.250,243</td>' in table
+        and "Genel toplam" in table,
         "the clipboard also holds the quote as a table: %r" % table[:300],
     )
 
@@ -346,13 +487,10 @@ def warning(window):
 def uninstall(wine, kind, before):
     """Uninstalled silently as the list of installed programs does it (the entry's quiet
     command): nothing of that install is left, and the other kind's is as it was."""
-    command = (wine.registry(kind.key) or {}).get("QuietUninstallString", "")
-    parts = re.match(r'^"([^"]+)"\s*(.*)$', command)
-    if not check(parts, "%s the entry names its quiet uninstaller: %r" % (kind.name, command)):
-        return
     others = {other.name for other in KINDS if other is not kind}
     kept = {name: value for name, value in state(wine).items() if name in others}
-    wine.run(parts.group(1), *parts.group(2).split())
+    if not run_entry_uninstaller(wine, kind):
+        return
     after = state(wine)
     check(
         not os.path.exists(wine.path(*kind.folder[:-1])),
@@ -371,6 +509,15 @@ def uninstall(wine, kind, before):
         all(after[name] == kept[name] for name in others),
         "%s the uninstaller leaves the other kind's install alone" % kind.name,
     )
+
+
+def run_entry_uninstaller(wine, kind):
+    """Runs the entry's quiet uninstall command, as the list of installed programs does."""
+    command = (wine.registry(kind.key) or {}).get("QuietUninstallString", "")
+    parts = re.match(r'^"([^"]+)"\s*(.*)$', command)
+    if check(parts, "%s the entry names its quiet uninstaller: %r" % (kind.name, command)):
+        wine.run(parts.group(1), *parts.group(2).split())
+    return parts
 
 
 run(

@@ -19,9 +19,10 @@ with open(_WINE_ENV_FILE, encoding="utf-8") as _f:
 
 
 class Wine:
-    """A fresh Wine prefix of the test's own, on the test's X server."""
+    """A fresh Wine prefix of the test's own, on the test's X server; windows="11" makes it
+    report Windows 11 (Wine's own reports Windows 10)."""
 
-    def __init__(self):
+    def __init__(self, windows=None):
         self.prefix = tempfile.mkdtemp(prefix="agirlik-wine-")
         # Made under a Turkish locale, so that Wine's Windows has a Turkish desk's code page
         # (1254): the shortcut keeps its target also as a path in that code page, and with
@@ -40,6 +41,13 @@ class Wine:
             os.environ, **WINE_ENV, WINEPREFIX=self.prefix, LOCPATH=locales, LC_ALL="tr_TR.UTF-8"
         )
         self.run("wineboot", "-i")
+        if windows:
+            self.run("winecfg", "-v", "win" + windows)
+
+    def build(self):
+        """The Windows build number the prefix reports (19043 for Windows 10, 22000 for 11)."""
+        found = re.search(r"10\.0\.(\d+)", self.run("cmd", "/c", "ver").stdout)
+        return int(found.group(1)) if found else None
 
     def run(self, *args, timeout=300):
         result = subprocess.run(
