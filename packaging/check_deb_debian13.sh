@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The .deb, built on this Debian 12, installed with apt into Debian 13 (the container the
 # Windows build runs in; see packaging/container.sh) and used there on a virtual X
-# server (tests/e2e/installed_test.py): a user of the next Debian release gets a working
+# server (tests/e2e/deb_on_debian13.py): a user of the next Debian release gets a working
 # program from it too. What apt installs stays in the container's throwaway layer.
 #   check_deb_debian13.sh CPACK CPACK_CONFIG FOLDER PROGRAM TITLE
 set -euo pipefail
@@ -19,5 +19,5 @@ in_container /bin/bash -euc '
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$1" >/dev/null
   echo "apt installed $(basename "$1") in Debian $(cat /etc/debian_version)"
-  "$2/scripts/virtual_screen" python3 "$2/tests/e2e/installed_test.py" "$3" "$4"
-' _ "$deb" "$root" "$program" "$title"
+  "$2/scripts/virtual_screen" python3 "$2/tests/e2e/deb_on_debian13.py" "$3" "$4" "$5"
+' _ "$deb" "$root" "$folder" "$program" "$title"

@@ -5,7 +5,8 @@ import subprocess
 
 from examples import EXAMPLES
 from window import centre, entries
-from x_session import check, click, type_into, wait_for, xdotool
+from harness import check, soon, wait_for
+from x_screen import click, type_into, xdotool
 
 # The centres of the size boxes, where the window puts them.
 D = {n: centre("d%d" % n) for n in (1, 2, 3, 4)}
@@ -85,11 +86,12 @@ def copied_from(window, place):
 
 
 def results(window, panel, expected):
-    shown = []
-    for place, want in zip(sonuc(panel), expected):
-        text = wait_for(lambda: (lambda t: t if t == want else None)(copied_from(window, place)))
-        shown.append(text if text is not None else copied_from(window, place))
-    return shown
+    """The panel's four results as a user copies them, each once it is the one expected (or
+    as it was when the time ran out)."""
+    return [
+        soon(lambda: copied_from(window, place), want)
+        for place, want in zip(sonuc(panel), expected)
+    ]
 
 
 def type_example(window, example):

@@ -11,7 +11,7 @@ back in the user's signs, even in a cell marked as text: the grade arrives as "1
 README says so); every figure stays right.
 
 Run as CTest does:
-    scripts/virtual_screen dbus-run-session -- e2e_spreadsheet.py PROGRAM OUTPUT_FOLDER TITLE
+    scripts/virtual_screen dbus-run-session -- e2e_spreadsheet.py OUTPUT_FOLDER PROGRAM TITLE
 What Calc saved is left in OUTPUT_FOLDER (pasted-<locale>.fods), with its log.
 """
 
@@ -20,9 +20,10 @@ import sys
 from desk import type_examples
 from examples import EXAMPLES
 from spreadsheet import Calc
-from x_session import check, output_folder, require_virtual_screen, run, start_program, xdotool
+from harness import check, output_folder, run
+from x_screen import require_virtual_screen, start_program, xdotool
 
-PROGRAM, OUT, TITLE = sys.argv[1:4]
+OUT, PROGRAM, TITLE = sys.argv[1:4]
 OUT = output_folder(OUT)
 
 # Into panels 1 to 4 in the window's order, which is the quote's.

@@ -9,7 +9,8 @@ import subprocess
 import time
 import xml.etree.ElementTree as ElementTree
 
-from x_session import start, wait_for, window_named, xdotool
+from harness import start, wait_for
+from x_screen import window_named, xdotool
 
 NS = {
     "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",

@@ -7,7 +7,7 @@ if(AGIRLIK_UI)
   set(windows_test_args ${AGIRLIK_WINDOWS_SETUP} ${AGIRLIK_TITLE} ${AGIRLIK_PROGRAM} ${AGIRLIK_MAKER})
   add_test(NAME windows_e2e
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
-                   /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/windows_test.py
+                   /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/windows_e2e.py
                    ${CMAKE_CURRENT_BINARY_DIR}/windows_e2e ${windows_test_args}
                    ${AGIRLIK_APP_ID} ${PROJECT_VERSION} ${AGIRLIK_COPYRIGHT}
                    ${PROJECT_SOURCE_DIR}/assets)
@@ -25,7 +25,7 @@ if(AGIRLIK_UI)
   endforeach()
   add_test(NAME windows_screen_reader
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
-                   /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/uia_test.py
+                   /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/windows_screen_reader.py
                    ${CMAKE_CURRENT_BINARY_DIR}/windows_screen_reader ${windows_test_args}
                    $<TARGET_FILE:uia_client> $<TARGET_FILE:uia_recorder>)
   set_tests_properties(windows_screen_reader PROPERTIES TIMEOUT 600

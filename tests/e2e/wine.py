@@ -6,7 +6,7 @@ import shutil
 import subprocess
 import tempfile
 
-from x_session import start
+from harness import start
 
 # What every Wine of the Windows tests runs with (packaging/windows/wine.env).
 _WINE_ENV_FILE = os.path.join(

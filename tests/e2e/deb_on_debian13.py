@@ -4,23 +4,26 @@ installed, here the Debian 13 container), started as the desktop entry starts it
 X server: the window opens, and worked examples A and D typed with real keys and calculated by
 F1 show their results, read back as a user copies them.
 
-    scripts/virtual_screen installed_test.py PROGRAM TITLE
+    scripts/virtual_screen deb_on_debian13.py OUTPUT_FOLDER PROGRAM TITLE
 """
 
+import os
 import shutil
 import subprocess
 import sys
 
 from desk import TYPED, type_examples
-from x_session import check, require_virtual_screen, run, start, xdotool
+from harness import check, output_folder, run, start
+from x_screen import require_virtual_screen, xdotool
 
-PROGRAM, TITLE = sys.argv[1:3]
+OUT, PROGRAM, TITLE = sys.argv[1:4]
 
 
 def main():
     require_virtual_screen()
     check(shutil.which(PROGRAM) is not None, "%s is installed on the PATH" % PROGRAM)
-    start([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(os.path.join(output_folder(OUT), "program.txt"), "w") as log:
+        start([PROGRAM], stdout=log, stderr=subprocess.STDOUT)
     window = xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE).split()[0]
     xdotool("windowfocus", "--sync", window)
     type_examples(window, TYPED[:2])

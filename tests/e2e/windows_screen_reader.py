@@ -12,7 +12,7 @@ Wine delivers no notification event and no value change to a client, so those ar
 the program raises them: a stand-in for UIAutomationCore.dll beside the installed program
 (uia_recorder) writes each one down and passes the call on to Wine's own.
 
-    scripts/virtual_screen uia_test.py OUTPUT_FOLDER SETUP_EXE TITLE PROGRAM MAKER \\
+    scripts/virtual_screen windows_screen_reader.py OUTPUT_FOLDER SETUP_EXE TITLE PROGRAM MAKER \\
         UIA_CLIENT_EXE RECORDER_DLL
 """
 
@@ -28,17 +28,8 @@ from desk import NOTHING_TO_QUOTE, enter
 from examples import EXAMPLES
 from window import CONTROLS as DESCRIBED, PICTURE, TAB_ORDER, centre, kind, spoken
 from wine import Wine
-from x_session import (
-    check,
-    click,
-    output_folder,
-    require_virtual_screen,
-    run,
-    wait_for,
-    warning_box,
-    window_named,
-    xdotool,
-)
+from harness import check, output_folder, run, wait_for
+from x_screen import click, require_virtual_screen, warning_box, window_named, xdotool
 
 OUT, SETUP, TITLE, PROGRAM, MAKER, CLIENT, RECORDER = sys.argv[1:8]
 OUT = output_folder(OUT)

@@ -14,7 +14,7 @@ install without /D=, and removed by its entry's uninstaller with nothing else; a
 that reports Windows 11, the installed program's window the same as on Windows 10, pixel for
 pixel.
 
-    scripts/virtual_screen windows_test.py OUTPUT_FOLDER SETUP_EXE TITLE PROGRAM MAKER APP_ID \
+    scripts/virtual_screen windows_e2e.py OUTPUT_FOLDER SETUP_EXE TITLE PROGRAM MAKER APP_ID \
         VERSION COPYRIGHT ASSETS_FOLDER
 
 A screenshot of the window is saved to OUTPUT_FOLDER/window.png, and of its start on Windows 10
@@ -35,17 +35,8 @@ from window import CLIENT, PICTURE, centre, place
 from wine import Wine
 from desk import D, D5, TYPED, clipboard, put_on_clipboard, type_examples
 from examples import quote_of
-from x_session import (
-    check,
-    click,
-    output_folder,
-    require_virtual_screen,
-    run,
-    wait_for,
-    warning_box,
-    window_named,
-    xdotool,
-)
+from harness import check, expect_soon, output_folder, run, wait_for
+from x_screen import click, require_virtual_screen, warning_box, window_named, xdotool
 
 OUT, SETUP, TITLE, PROGRAM, MAKER, APP_ID, VERSION, COPYRIGHT, ASSETS = sys.argv[1:10]
 OUT = output_folder(OUT)
@@ -457,8 +448,7 @@ def quote(window):
     put_on_clipboard()
     xdotool("key", "F2")
     expected = quote_of(*(example.name for example in TYPED))
-    copied = wait_for(lambda: (lambda t: t if t == expected else None)(clipboard())) or clipboard()
-    check(copied == expected, "F2 copies the quote, Turkish letters intact: %r" % copied)
+    expect_soon(clipboard, expected, "F2 copies the quote, Turkish letters intact")
     table = clipboard("text/html") or ""
     check(
         'sdval="39250.243" sdnum="1033;0;#,##0.000" x:num="39250.243">39.250,243</td>' in table

@@ -9,7 +9,7 @@ echoed the one before and said what that step must bring, and after the walk the
 that what must be heard was heard, in order.
 
 Run as CTest does:
-    scripts/virtual_screen dbus-run-session -- orca_test.py PROGRAM OUTPUT_FOLDER WINDOW_TITLE
+    scripts/virtual_screen dbus-run-session -- e2e_screen_reader.py OUTPUT_FOLDER PROGRAM TITLE
 """
 
 import os
@@ -23,17 +23,10 @@ import time
 import tty
 
 from window import centre, entries
-from x_session import (
-    check,
-    output_folder,
-    require_virtual_screen,
-    run,
-    start,
-    start_program,
-    xdotool,
-)
+from harness import check, output_folder, run, start
+from x_screen import require_virtual_screen, start_program, xdotool
 
-PROGRAM, OUT, TITLE = sys.argv[1:4]
+OUT, PROGRAM, TITLE = sys.argv[1:4]
 OUT = output_folder(OUT)
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
 SPEECH = None  # what Orca says, once it runs

@@ -1,0 +1,342 @@
+#!/usr/bin/python3
+"""The built program on a virtual X server, driven by real X key and mouse events (xdotool)
+and read back through the accessibility bus (AT-SPI), as a screen reader would read it.
+
+Each scenario below starts the program afresh, types what it needs and ends it, so any one
+runs alone and in any order, and a failure points at its own steps. Run as CTest does, all of
+them, or the ones named in the order named:
+    scripts/virtual_screen dbus-run-session -- e2e_window.py OUTPUT_FOLDER PROGRAM TITLE \
+        [SCENARIO...]
+What the program printed in a scenario is left in OUTPUT_FOLDER/<scenario>/program.txt, a
+screenshot of the window with the quote's examples in OUTPUT_FOLDER/window.png. The web
+browser is a stand-in that writes down what it opens. The quote key's clipboard is read with
+xclip, its table through LibreOffice Calc's HTML import (spreadsheet.py).
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+import atspi
+import spreadsheet
+from browser import StandInBrowser
+from desk import NOTHING_TO_QUOTE, clipboard, put_on_clipboard, type_example
+from examples import EXAMPLES, quote_of
+from window import centre, entries, spoken
+from harness import check, expect_soon, output_folder, run, stop_started, wait_for
+from x_screen import click, require_virtual_screen, start_program, warning_box, xdotool
+
+OUT, PROGRAM, TITLE = sys.argv[1:4]
+CHOSEN = sys.argv[4:]
+SITE = "https://www.velmora.example/"  # the maker's site, as the window tests write it
+OUT = output_folder(OUT)
+APP = atspi.Program(PROGRAM)
+BROWSER = StandInBrowser(OUT)
+
+
+def the_focus_starts_in_the_first_list(window):
+    expect_soon(APP.focused_name, spoken("stok1"), "the focus starts in stok1")
+
+
+def nothing_to_quote(window):
+    """F2 before any calculation says so and leaves the clipboard as it was."""
+    put_on_clipboard("önceki metin")
+    xdotool("key", "F2")
+    expect_soon(APP.notice, NOTHING_TO_QUOTE, "F2 with nothing calculated says so")
+    expect_soon(clipboard, "önceki metin", "the clipboard keeps its text", seconds=0)
+
+
+def keys_reach_the_boxes(window):
+    """Every digit types in both kinds of box; Delete and Backspace carry X's own key texts.
+    The keys reach the program through X and the question through the accessibility bus: the
+    program may answer before it has read the keys, so each check waits for the text."""
+    click(window, *centre("d4"))
+    xdotool("type", "--delay", "20", "1234567890,")
+    xdotool("key", "Home", "Delete", "End", "BackSpace")
+    expect_soon(
+        lambda: APP.text_of(spoken("d4")), "234567890", "d4: digits typed, Delete and Backspace"
+    )
+    click(window, *centre("adet4"))
+    xdotool("key", "End", "BackSpace")
+    xdotool("type", "--delay", "20", "0123456789,")
+    expect_soon(
+        lambda: APP.text_of(spoken("adet4")),
+        "0123456789",
+        "adet4: every digit typed, the comma dropped",
+    )
+
+
+def example_d_by_f1(window):
+    """Worked example D, typed into panel 2 moving by Tab, calculated by F1; a screen reader
+    joins a text's attribute runs to read it, and one run covers each text."""
+    d = EXAMPLES["D"]
+    click(window, *centre("d2"))
+    xdotool("type", "--delay", "20", d.size)
+    xdotool("key", "Tab")
+    xdotool("type", "--delay", "20", d.length)
+    down = ["Down"] * entries("birim2").index(d.unit)
+    xdotool("key", "Tab", *down, "Tab")  # birim2, to its unit
+    xdotool("type", "--delay", "20", d.price)
+    xdotool("key", "Tab", "Tab", "End", "BackSpace", d.count, "F1")  # adet2
+    names = [spoken("sonuc2_%d" % i) for i in range(1, 5)]
+    expect_soon(lambda: [APP.text_of(n) for n in names], d.results, "example D by F1")
+    for name in [spoken("d2"), spoken("sonuc2_3")]:
+        expect_soon(lambda: text_run(name), "the whole text", "%s: one run of text" % name)
+
+
+def text_run(name):
+    node = APP.find(name)
+    if node is None:
+        return None
+    run = tuple(node.queryText().getAttributeRun(0)[1:])
+    return "the whole text" if run == (0, len(APP.text_of(name) or "")) else run
+
+
+def warning(window):
+    """A click on Image1 with d1 empty: the warning, closed with Enter, then the focus in d1."""
+    click(window, *centre("Image1"))
+    box = warning_box()
+    check(bool(box), "the warning box titled Hata shows")
+    expect_soon(
+        lambda: APP.alert_text() or "",
+        lambda said: "Lütfen yuvarlak değerini giriniz!" in said,
+        "the warning is read out",
+    )
+    if box:
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "Return")
+    expect_soon(APP.focused_name, spoken("d1"), "the focus is in d1 once the box is closed")
+
+
+def boy_by_keyboard(window):
+    """BOY chosen in birim3 with the keyboard: the count shows 1, and it and the blade list
+    are disabled."""
+    click(window, *centre("d3"))
+    xdotool("key", "Tab", "Tab", "Down", "Down", "Down")
+
+    def count_and_blade():
+        count, blade = APP.find(spoken("adet3")), APP.find(spoken("testere3"))
+        return (
+            count.queryText().getText(0, -1) if count is not None else None,
+            atspi.enabled(count),
+            atspi.enabled(blade),
+        )
+
+    expect_soon(count_and_blade, ("1", False, False), "BOY: adet3 shows 1; adet3, testere3 off")
+
+
+def clients_write_only_inputs(window):
+    """A client can write into an input box, but not into a result box."""
+    price = APP.find(spoken("fiyat3"))
+    if price is not None:
+        price.queryEditableText().insertText(0, "12,5", 4)
+    expect_soon(lambda: APP.text_of(spoken("fiyat3")), "12,5", "fiyat3 takes a client's text")
+    result = APP.find(spoken("sonuc3_3"))
+    try:
+        # A call with a reply: once it returns, the program has taken or refused the text.
+        result.queryEditableText().insertText(0, "77", 2)
+    except NotImplementedError:
+        pass  # it offers no editing at all
+    expect_soon(
+        lambda: APP.text_of(spoken("sonuc3_3")), "", "sonuc3_3 takes no client's text", seconds=0
+    )
+
+
+def a_list_to_a_screen_reader(window):
+    """A list tells its chosen entry as its text, keeps its entries as a child list, shows an
+    entry chosen by keyboard as the selected one, and opens by its "show menu" action."""
+    blades = APP.find(spoken("testere2"))
+    expect_soon(
+        lambda: blades.queryText().getText(0, -1) if blades else None,
+        "27 x 0.9 mm",
+        "testere2 reads its chosen entry",
+    )
+    expect_soon(
+        lambda: [n.name for n in atspi.descendants(blades)][1:] if blades else [],
+        lambda found: "19 x 0.9 mm" in found and "80 x 1.6 mm" in found,
+        "testere2's entries are readable",
+    )
+    expect_soon(
+        lambda: atspi.selected_entries(blades),
+        ["27 x 0.9 mm"],
+        "testere2's chosen entry is the selected one",
+    )
+    click(window, *centre("miktar2"))
+    down = ["Down"] * entries("birim2").index("M")
+    xdotool("key", "Tab", *down)
+    expect_soon(
+        lambda: atspi.selected_entries(APP.find(spoken("birim2"))),
+        ["M"],
+        "birim2's entry chosen by keyboard is the selected one",
+    )
+    action = blades.queryAction() if blades is not None else None
+    names = [action.getName(i).lower() for i in range(action.nActions)] if action else []
+    if not check("showmenu" in names, "testere2 offers show menu: %s" % names):
+        return
+    action.doAction(names.index("showmenu"))
+
+    def opened():
+        return blades.getState().contains(pyatspi.STATE_EXPANDED) or any(
+            n.getState().contains(pyatspi.STATE_SHOWING) and n.getRole() == pyatspi.ROLE_LIST
+            for n in atspi.descendants(blades)
+        )
+
+    expect_soon(opened, True, "show menu opens the list")
+    xdotool("key", "Escape")
+
+
+def the_site_opens_once(window):
+    """A double-click on the name plate opens the maker's site once. A key typed after it is
+    read by the program after the clicks: once it shows, any opening has been started, and
+    once no stand-in browser runs any more, every opening is written down."""
+    BROWSER.forget()
+    click(window, *centre("Label1"), repeat=2)
+    click(window, *centre("fiyat3"))
+    xdotool("type", "--delay", "20", "12,57")
+    expect_soon(lambda: APP.text_of(spoken("fiyat3")), "12,57", "keys after the double-click")
+    wait_for(lambda: not BROWSER.running(), 30)
+    expect_soon(BROWSER.opened, [SITE], "a double-click on Label1 opens the site once", 0)
+
+
+def the_quote_by_f2(window):
+    """Example D typed into panel 2 and A into panel 1; F2 from a box of another panel copies
+    both, in the window's order, as Turkish text and as a table that a spreadsheet reads as
+    cells; the focus stays where it was."""
+    type_example(window, EXAMPLES["D"])
+    type_example(window, EXAMPLES["A"])
+    click(window, *centre("fiyat3"))  # a box of a panel that has not calculated
+    xdotool("key", "F2")
+    expect_soon(clipboard, quote_of("A", "D"), "F2 copies the quote, Turkish letters intact")
+    expect_soon(APP.notice, "2 panelin teklifi kopyalandı.", "the sign says so")
+    expect_soon(
+        lambda: atspi.focused(APP.find(spoken("fiyat3"))), True, "the focus stays in fiyat3"
+    )
+    rows = spreadsheet.cells(clipboard("text/html") or "", OUT)
+    expect_soon(
+        lambda: rows[1:],
+        [
+            [
+                ("text", "Yuvarlak"),
+                ("float", 10),
+                None,
+                ("text", "Demir Alaşımları"),
+                ("float", 1000),
+                ("text", "mm"),
+                ("float", 1),
+                ("text", "27 x 0.9 mm"),
+                ("float", 0.617),
+                ("float", 0.001),
+                ("float", 0.617),
+                ("float", 1000),
+                ("float", 617),
+            ],
+            [
+                ("text", "Kare"),
+                ("float", 100),
+                None,
+                ("text", "Demir Alaşımları"),
+                ("float", 250),
+                ("text", "m"),
+                ("float", 2),
+                ("text", "27 x 0.9 mm"),
+                ("float", 39250),
+                ("float", 0.243),
+                ("float", 39250.243),
+                ("float", 1.5),
+                ("float", 58875.36),
+            ],
+            [("text", "Genel toplam")]
+            + [None] * 9
+            + [("float", 39250.86), None, ("float", 59492.36)],
+        ],
+        "a spreadsheet in Turkish makes a cell of each figure, numbers as numbers",
+        seconds=0,
+    )
+    expect_soon(
+        lambda: (rows[0][0], len(rows[0])) if rows else None,
+        (("text", "Şekil"), 13),
+        "the table has its head row",
+        seconds=0,
+    )
+    shot = os.path.join(OUT, "window.png")
+    subprocess.run(["import", "-window", window, shot], check=True, timeout=20)
+    print("screenshot: " + shot)
+
+
+def a_grade_stays_text_in_any_locale(window):
+    """A grade such as 1.2080 is a number to a spreadsheet in an English locale, 1.208, unless
+    the table marks it as text (a Turkish one reads no number in it anyway): example A is
+    calculated with that grade and copied, and a Turkish and an English spreadsheet both keep
+    the grade and the other words of its row as text."""
+    grade = entries("stok1")[1]
+    type_example(window, EXAMPLES["A"])
+    click(window, *centre("d1"))
+    put_on_clipboard()
+    xdotool("key", "shift+Tab", "Down", "F1", "F2")  # to stok1, its next entry, calculate, copy
+    html = expect_soon(
+        lambda: clipboard("text/html") or "",
+        lambda h: grade in h,
+        "F2 copies the row of grade %s" % grade,
+    )
+    for locale in ("tr_TR", "en_US"):
+        rows = spreadsheet.cells(html, OUT, locale)
+        expect_soon(
+            lambda: [rows[1][i] for i in (0, 3, 5, 7)] if len(rows) > 1 else None,
+            [("text", "Yuvarlak"), ("text", grade), ("text", "mm"), ("text", "27 x 0.9 mm")],
+            "a spreadsheet in %s keeps the grade %s and the words as text" % (locale, grade),
+            seconds=0,
+        )
+
+
+SCENARIOS = [
+    the_focus_starts_in_the_first_list,
+    nothing_to_quote,
+    keys_reach_the_boxes,
+    example_d_by_f1,
+    warning,
+    boy_by_keyboard,
+    clients_write_only_inputs,
+    a_list_to_a_screen_reader,
+    the_site_opens_once,
+    the_quote_by_f2,
+    a_grade_stays_text_in_any_locale,
+]
+
+
+def fresh_program(folder):
+    """The program started anew, on the accessibility bus, its window with the focus."""
+    window = start_program(PROGRAM, TITLE, folder, BROWSER.environment())
+    if wait_for(APP.application) is None:
+        raise RuntimeError("the program is not on the accessibility bus")
+    wait_for(lambda: APP.focused_name() == spoken("stok1"))
+    return window
+
+
+def main():
+    require_virtual_screen()
+    by_name = {scenario.__name__: scenario for scenario in SCENARIOS}
+    unknown = [name for name in CHOSEN if name not in by_name]
+    if unknown:
+        raise RuntimeError("no scenario %s; there are: %s" % (unknown, ", ".join(by_name)))
+    for scenario in [by_name[name] for name in CHOSEN] or SCENARIOS:
+        print("-- " + scenario.__name__, flush=True)
+        folder = output_folder(os.path.join(OUT, scenario.__name__))
+        scenario(fresh_program(folder))
+        stop_started()
+        # The next program must not find this one's controls on the bus.
+        wait_for(lambda: APP.application() is None, 10)
+        time.sleep(0.2)
+
+
+run(
+    main,
+    {
+        "xdotool": "xdotool",
+        "import": "imagemagick",
+        "xclip": "xclip",
+        "soffice": "libreoffice-calc",
+    },
+)
