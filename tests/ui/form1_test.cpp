@@ -1,13 +1,11 @@
 // Drives the real window with key and mouse events, headless.
 
-#include "find_control.h"
-#include "form1.h"
 #include "inputs.h"
 #include "panel.h"
 #include "picture_button.h"
 #include "url_catcher.h"
 #include "warning_watcher.h"
-#include "worked_example.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -16,59 +14,15 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include <memory>
-
-using agirlik::Form1;
-
-namespace {
-
-Qt::Key keyOf(QChar c)
-{
-    if (c.unicode() < 128)
-        return static_cast<Qt::Key>(c.toUpper().unicode());
-    return Qt::Key_unknown;
-}
-
-// Types each character as a key of its own (QTest::keyClicks cannot type Turkish letters).
-void type(QWidget* w, const QString& text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, keyOf(c), QString(c), Qt::NoModifier);
-}
-
-} // namespace
-
-class Form1Test : public QObject {
+class Form1Test : public WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> m_form;
-
-    template <typename T = QLineEdit>
-    T* find(const QString& name) const
-    {
-        return findControl<T>(*m_form, name);
-    }
-    QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
-    QComboBox* list(const QString& name) const { return find<QComboBox>(name); }
-    QString focusName() const
-    {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w->objectName() : QString();
-    }
-    QStringList results(int panel) const
-    {
-        QStringList texts;
-        for (int i = 1; i <= 4; ++i)
-            texts << box(QStringLiteral("sonuc%1_%2").arg(panel).arg(i))->text();
-        return texts;
-    }
     void setTexts(const QList<std::pair<QString, QString>>& texts)
     {
         for (const auto& [name, text] : texts)
             box(name)->setText(text);
     }
-    void fillExampleD() { fillExample(*m_form, "D"); }
     void chooseByKeyboard(QComboBox* combo, int index)
     {
         combo->setFocus();
@@ -79,24 +33,16 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_form = std::make_unique<Form1>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    }
-    void cleanup() { m_form.reset(); }
-
     void window_is_fixed_size_with_caption_and_no_maximise()
     {
-        QCOMPARE(m_form->windowTitle(), QStringLiteral("Ağırlık hesaplama programı"));
-        QCOMPARE(m_form->size(), QSize(986, 674));
-        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-        const Qt::WindowFlags flags = m_form->windowFlags();
+        QCOMPARE(window().windowTitle(), QStringLiteral("Ağırlık hesaplama programı"));
+        QCOMPARE(window().size(), QSize(986, 674));
+        QCOMPARE(window().minimumSize(), window().maximumSize());
+        const Qt::WindowFlags flags = window().windowFlags();
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!m_form->windowIcon().isNull());
+        QVERIFY(!window().windowIcon().isNull());
     }
 
     void start_state()
@@ -249,7 +195,7 @@ private Q_SLOTS:
 
     void f1_repeats_while_held()
     {
-        fillExampleD();
+        fill("D");
         box("miktar2")->setFocus();
         QTest::keyClick(box("miktar2"), Qt::Key_F1);
         box("sonuc2_1")->clear();
@@ -271,7 +217,7 @@ private Q_SLOTS:
 
     void worked_example_D_by_F1_and_by_the_picture()
     {
-        fillExampleD();
+        fill("D");
         const QStringList expected = resultsOf("D");
         box("adet2")->setFocus();
         QTest::keyClick(box("adet2"), Qt::Key_F1);
@@ -343,7 +289,7 @@ private Q_SLOTS:
 
     void an_empty_price_keeps_the_previous_cost()
     {
-        fillExampleD();
+        fill("D");
         QTest::mouseClick(find<QWidget>("Image2"), Qt::LeftButton);
         QCOMPARE(box("sonuc2_4")->text(), resultsOf("D")[3]);
         box("fiyat2")->clear();
@@ -422,7 +368,7 @@ private Q_SLOTS:
         QCOMPARE(catcher.opened, QList<QUrl>{kMakerSite});
         QCOMPARE(catcher.opened.first().scheme(), QStringLiteral("https"));
         // The name plate outside the label, and the pictures, open nothing.
-        QTest::mouseClick(m_form.get(), Qt::LeftButton, {}, QPoint(340, 645));
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, QPoint(340, 645));
         QCOMPARE(catcher.opened.size(), 1);
     }
 
@@ -432,7 +378,7 @@ private Q_SLOTS:
         doubleClick(find<QWidget>("Label1"));
         QCOMPARE(catcher.opened, QList<QUrl>{kMakerSite});
 
-        fillExampleD();
+        fill("D");
         auto* image = find<QAbstractButton>("Image2");
         int calculations = 0;
         connect(image, &QAbstractButton::clicked, [&calculations] { ++calculations; });

@@ -2,14 +2,12 @@
 // desktop of 192 dots per inch): the layout keeps its places, the pictures are drawn from
 // their 2x drawings, not blown up, and the texts still fit their controls.
 
-#include "form1.h"
 #include "text_fits.h"
+#include "window_fixture.h"
 
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-
-using agirlik::Form1;
 
 namespace {
 
@@ -28,7 +26,7 @@ double difference(const QImage& a, const QImage& b, const QRect& r)
 
 } // namespace
 
-class HiDpiTest : public QObject {
+class HiDpiTest : public WindowFixture {
     Q_OBJECT
 private Q_SLOTS:
     void pictures_are_drawn_from_their_2x_drawings_data()
@@ -51,12 +49,8 @@ private Q_SLOTS:
         QFETCH(QString, picture);
         QFETCH(QSize, pixels);
         QFETCH(QRect, detail);
-        Form1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.devicePixelRatioF(), 2.0);
-        QWidget* shownControl = control.isEmpty() ? &form : form.findChild<QWidget*>(control);
-        QVERIFY(shownControl);
+        QCOMPARE(window().devicePixelRatioF(), 2.0);
+        QWidget* shownControl = control.isEmpty() ? &window() : find(control);
         const QPixmap shown = shownControl->grab();
         QCOMPARE(shown.devicePixelRatio(), 2.0);
         const QImage image = shown.toImage().convertToFormat(QImage::Format_RGB32);
@@ -76,18 +70,14 @@ private Q_SLOTS:
 
     void controls_keep_their_places()
     {
-        Form1 form;
-        QCOMPARE(form.size(), QSize(986, 674));
-        QCOMPARE(form.findChild<QLineEdit*>("d5")->geometry(), QRect(327, 567, 90, 19));
+        QCOMPARE(window().size(), QSize(986, 674));
+        QCOMPARE(box("d5")->geometry(), QRect(327, 567, 90, 19));
     }
 
     void every_list_entry_and_usual_box_text_fits_its_control()
     {
-        Form1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.devicePixelRatioF(), 2.0);
-        const QStringList cut = textsThatDoNotFit(form);
+        QCOMPARE(window().devicePixelRatioF(), 2.0);
+        const QStringList cut = textsThatDoNotFit(window());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };

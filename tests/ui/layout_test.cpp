@@ -1,14 +1,12 @@
 // The window's layout as data: places, overlaps, and the register of the controls with the
 // painted background.
 
-#include "form1.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-
-using agirlik::Form1;
 
 namespace {
 
@@ -24,16 +22,15 @@ bool isLettering(QRgb c) { return qRed(c) > 190 && qGreen(c) > 190 && qBlue(c) >
 
 } // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public WindowFixture {
     Q_OBJECT
 
-    Form1 m_form;
     QImage m_background{QStringLiteral(":/background.jpg")};
 
     QList<QWidget*> controls() const
     {
         QList<QWidget*> list;
-        for (QWidget* w : m_form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QWidget* w : window().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!w->objectName().isEmpty())
                 list.append(w);
         return list;
@@ -62,9 +59,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        QWidget* w = m_form.findChild<QWidget*>(name);
-        QVERIFY(w);
-        QCOMPARE(w->geometry(), place);
+        QCOMPARE(find(name)->geometry(), place);
     }
 
     void every_control_is_there_and_none_overlaps()
@@ -128,7 +123,7 @@ private Q_SLOTS:
 
     void the_back_colour_shows_in_the_rightmost_column()
     {
-        const QImage shown = m_form.grab().toImage();
+        const QImage shown = window().grab().toImage();
         QCOMPARE(shown.size(), QSize(986, 674));
         for (int y : {0, 300, 673})
             QCOMPARE(QColor(shown.pixel(985, y)), QColor(0, 0, 255));

@@ -1,9 +1,7 @@
 // The quote key (F2): what it copies, what it tells, and what it leaves alone.
 
-#include "find_control.h"
-#include "form1.h"
 #include "warning_watcher.h"
-#include "worked_example.h"
+#include "window_fixture.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -11,10 +9,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
-
-#include <memory>
-
-using agirlik::Form1;
 
 namespace {
 
@@ -25,22 +19,14 @@ const QString kNothing = "Kopyalanacak hesap yok: önce F1 ile hesaplayın.";
 
 } // namespace
 
-class QuoteKeyTest : public QObject {
+class QuoteKeyTest : public WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> m_form;
-
-    template <typename T = QLineEdit>
-    T* find(const QString& name) const
-    {
-        return findControl<T>(*m_form, name);
-    }
-    void fill(std::string_view example) { fillExample(*m_form, example); }
     // F1 in the panel's first box, as the user calculates.
     void calculate(int panel)
     {
-        QLineEdit* size = find(QStringLiteral("d%1").arg(panel));
+        QLineEdit* size = box(QStringLiteral("d%1").arg(panel));
         size->setFocus();
         QTest::keyClick(size, Qt::Key_F1);
     }
@@ -55,11 +41,8 @@ private Q_SLOTS:
     void init()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("önceki"));
-        m_form = std::make_unique<Form1>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        WindowFixture::init();
     }
-    void cleanup() { m_form.reset(); }
 
     void copies_the_calculated_panels_in_the_windows_order()
     {
@@ -67,8 +50,8 @@ private Q_SLOTS:
         calculate(2);
         fill("A");
         calculate(1);
-        find("miktar3")->setFocus(); // a box of a panel that has not calculated
-        QTest::keyClick(find("miktar3"), Qt::Key_F2);
+        box("miktar3")->setFocus(); // a box of a panel that has not calculated
+        QTest::keyClick(box("miktar3"), Qt::Key_F2);
         QCOMPARE(clipboardText(),
                  kLineA + kLineD + QString::fromStdString(agirlik::examples::grandTotal("A D")));
         QCOMPARE(notice(), QStringLiteral("2 panelin teklifi kopyalandı."));
@@ -97,7 +80,7 @@ private Q_SLOTS:
     void with_nothing_calculated_the_clipboard_keeps_its_text()
     {
         fill("A"); // typed, but never calculated
-        QTest::keyClick(find("d1"), Qt::Key_F2);
+        QTest::keyClick(box("d1"), Qt::Key_F2);
         QCOMPARE(clipboardText(), QStringLiteral("önceki"));
         QCOMPARE(notice(), kNothing);
     }
@@ -106,9 +89,9 @@ private Q_SLOTS:
     {
         fill("A");
         calculate(1);
-        find("miktar1")->setText("2000");
+        box("miktar1")->setText("2000");
         find<QComboBox>("stok1")->setCurrentIndex(3);
-        QTest::keyClick(find("d1"), Qt::Key_F2);
+        QTest::keyClick(box("d1"), Qt::Key_F2);
         QCOMPARE(clipboardText(), kLineA);
         QCOMPARE(notice(), QStringLiteral("1 panelin teklifi kopyalandı. Dikkat: Yuvarlak "
                                           "girdileri hesaptan sonra değişti."));
@@ -120,16 +103,16 @@ private Q_SLOTS:
     {
         fill("A");
         calculate(1);
-        find("fiyat1")->setText("1,2,3");
-        find("miktar1")->setText("2000");
+        box("fiyat1")->setText("1,2,3");
+        box("miktar1")->setText("2000");
         {
             WarningWatcher watcher;
             calculate(1);
             QCOMPARE(watcher.texts(), QStringList{"Lütfen geçerli bir fiyat giriniz!"});
         }
-        QCOMPARE(find("sonuc1_4")->text(), QStringLiteral("617,00"));
-        QTRY_COMPARE(QApplication::focusWidget(), find("fiyat1")); // the box closed
-        QTest::keyClick(find("fiyat1"), Qt::Key_F2);
+        QCOMPARE(box("sonuc1_4")->text(), QStringLiteral("617,00"));
+        QTRY_COMPARE(QApplication::focusWidget(), box("fiyat1")); // the box closed
+        QTest::keyClick(box("fiyat1"), Qt::Key_F2);
         QCOMPARE(clipboardText(),
                  QStringLiteral("Yuvarlak 10 mm, Demir Alaşımları, 2000 mm × 1 adet, testere 27 "
                                 "x 0.9 mm: Miktarı 1,233 kg, Firesi 0,001 kg, Toplam 1,234 kg\n"));
@@ -139,7 +122,7 @@ private Q_SLOTS:
     {
         fill("D");
         calculate(2);
-        QTest::keyClick(find("d2"), Qt::Key_F2);
+        QTest::keyClick(box("d2"), Qt::Key_F2);
         const QString html = QGuiApplication::clipboard()->mimeData()->html();
         // Each number by its value in the plain form and the shown decimals, for every
         // spreadsheet; each word as text.
@@ -159,12 +142,12 @@ private Q_SLOTS:
 
     void the_sign_covers_no_control_and_goes_away()
     {
-        QTest::keyClick(find("d1"), Qt::Key_F2);
+        QTest::keyClick(box("d1"), Qt::Key_F2);
         const auto* sign = find<QLabel>("notice");
         QVERIFY(sign->isVisible());
         QCOMPARE(sign->focusPolicy(), Qt::NoFocus);
-        for (const QWidget* control : m_form->findChildren<QWidget*>()) {
-            if (control == sign || !control->isVisible() || control->parentWidget() != m_form.get())
+        for (const QWidget* control : window().findChildren<QWidget*>()) {
+            if (control == sign || !control->isVisible() || control->parentWidget() != &window())
                 continue;
             QVERIFY2(!control->geometry().intersects(sign->geometry()),
                      qPrintable(control->objectName()));

@@ -12,6 +12,7 @@
 #include "test_platform.h"
 #include "url_catcher.h"
 #include "warning_watcher.h"
+#include "window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -182,10 +183,11 @@ struct Failure {
 };
 
 // Plays events on a new window and checks the rules after each; the first broken rule.
-class Player {
+class Player : public WindowControls {
 public:
     Player()
     {
+        setWindow(&m_form);
         m_form.show();
         if (!QTest::qWaitForWindowActive(&m_form))
             qFatal("the window did not become active");
@@ -204,17 +206,7 @@ public:
     }
 
 private:
-    template <typename T = QWidget>
-    T* find(const QString& name) const
-    {
-        return m_form.findChild<T*>(name);
-    }
-    QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
-    QComboBox* list(const QString& name) const { return find<QComboBox>(name); }
-    QString result(int panel, int line) const
-    {
-        return box(QStringLiteral("sonuc%1_%2").arg(panel).arg(line))->text();
-    }
+    QString result(int panel, int line) const { return resultBox(panel, line)->text(); }
 
     // What hesapla gives for the panel as it stands: read here from the controls by name,
     // through the panel's table of inputs, not through the window's own reading.
@@ -336,9 +328,9 @@ private:
     // Typed text holds only the characters its box allows (pasted text may hold others).
     std::optional<QString> typedTextIsFiltered() const
     {
-        for (const QString& name : kInputsInTabOrder) {
-            QLineEdit* b = box(name);
-            if (!b || m_pastedInto.contains(name))
+        for (const QString& name : kTextBoxes) {
+            const QLineEdit* b = box(name);
+            if (m_pastedInto.contains(name))
                 continue;
             const QString allowed = name.startsWith("adet") ? "0123456789" : "0123456789,";
             for (QChar c : b->text())
@@ -379,13 +371,7 @@ private:
             QTest::keyClick(target, Qt::Key_End);
             QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
             [[fallthrough]];
-        case Kind::Type:
-            for (QChar c : e.text) {
-                const auto key = c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode())
-                                                   : Qt::Key_unknown;
-                QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
-            }
-            break;
+        case Kind::Type: type(target, e.text); break;
         case Kind::Clear:
             QTest::keyClick(target, Qt::Key_End);
             QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);

@@ -1,0 +1,103 @@
+#pragma once
+// The window as every window suite meets it. A suite derives from WindowFixture: before each
+// of its tests the window is made, shown and active, and after it the window is gone (a suite
+// that needs more before or after a test defines init() or cleanup() and calls these). Its
+// controls (WindowControls, which a test that makes windows of its own, the storm, uses too)
+// are reached by name, and a name the window lacks stops the test with the name, never as a
+// null pointer later; a text is typed as a user types it, Turkish letters too; the result
+// boxes are reached by panel and result; a worked example is put into its panel.
+//   find<QComboBox>("stok1"), box("d2"), resultBox(2, 3) ("sonuc2_3"), results(2),
+//   type(box("d1"), "12,5"), fill("D")
+
+#include "find_control.h"
+#include "form1.h"
+#include "worked_example.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+#include <string_view>
+
+// A window's controls as the tests reach them; see the top of this file.
+class WindowControls {
+public:
+    // Types each character as a key of its own, as a keyboard sends it: QTest::keyClicks
+    // cannot type Turkish letters.
+    static void type(QWidget* control, const QString& text)
+    {
+        for (const QChar c : text) {
+            const auto key =
+                c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, control, key, QString(c), Qt::NoModifier);
+        }
+    }
+
+    // The name of the control with the keyboard focus; empty where none has it.
+    static QString focusName()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+
+    template <typename T = QWidget>
+    T* find(const QString& name) const
+    {
+        return findControl<T>(*m_window, name);
+    }
+    QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
+    QComboBox* list(const QString& name) const { return find<QComboBox>(name); }
+
+    // The result box of a panel: 1 weight, 2 waste, 3 total, 4 cost.
+    QLineEdit* resultBox(int panel, int result) const
+    {
+        return box(QStringLiteral("sonuc%1_%2").arg(panel).arg(result));
+    }
+    // The panel's four results as its boxes show them, weight to cost.
+    QStringList results(int panel) const
+    {
+        QStringList shown;
+        for (int result = 1; result <= 4; ++result)
+            shown << resultBox(panel, result)->text();
+        return shown;
+    }
+
+    // A worked example (worked_examples.ini) put into its panel, as a user leaves it.
+    void fill(std::string_view example) const { fillExample(*m_window, example); }
+
+protected:
+    void setWindow(const QWidget* window) { m_window = window; }
+
+private:
+    const QWidget* m_window = nullptr;
+};
+
+// The window of a suite's tests, made anew for each; see the top of this file.
+class WindowFixture : public QObject, public WindowControls {
+    Q_OBJECT
+
+protected:
+    agirlik::Form1& window() const { return *m_window; }
+
+protected Q_SLOTS:
+    void init()
+    {
+        m_window = std::make_unique<agirlik::Form1>();
+        setWindow(m_window.get());
+        m_window->show();
+        if (!QTest::qWaitForWindowActive(m_window.get()))
+            qFatal("the window did not become active");
+    }
+    void cleanup()
+    {
+        setWindow(nullptr);
+        m_window.reset();
+    }
+
+private:
+    std::unique_ptr<agirlik::Form1> m_window;
+};
