@@ -5,6 +5,7 @@
 #include "types.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -23,18 +24,36 @@ inline constexpr std::array<std::string_view, 4> kUnits{"MM", "CM", "M", "BOY"};
 inline constexpr UnitIndex kUnitMM = 0;
 inline constexpr UnitIndex kUnitBoy = 3;
 
-inline constexpr std::array<std::string_view, 7> kBlades{
-    "19 x 0.9 mm", "27 x 0.9 mm", "34 x 1.1 mm", "41 x 1.3 mm",
-    "54 x 1.6 mm", "67 x 1.6 mm", "80 x 1.6 mm",
+// A saw blade: its name (width x thickness) and the millimetres of bar that one of its cuts
+// turns into chips, which follow its thickness.
+struct Blade {
+    std::string_view name;
+    double allowance;
 };
+inline constexpr std::array<Blade, 7> kBladeRows{{
+    {"19 x 0.9 mm", 1.55},
+    {"27 x 0.9 mm", 1.55},
+    {"34 x 1.1 mm", 1.79},
+    {"41 x 1.3 mm", 2.16},
+    {"54 x 1.6 mm", 2.55},
+    {"67 x 1.6 mm", 2.55},
+    {"80 x 1.6 mm", 2.55},
+}};
+
+// The blades' names, the entries of the blade list.
+inline constexpr std::array<std::string_view, kBladeRows.size()> kBlades = [] {
+    std::array<std::string_view, kBladeRows.size()> names{};
+    for (std::size_t i = 0; i < kBladeRows.size(); ++i)
+        names[i] = kBladeRows[i].name;
+    return names;
+}();
 
 // The selection every list starts with.
 inline constexpr MaterialIndex kDefaultMaterial = 0;
 inline constexpr UnitIndex kDefaultUnit = kUnitMM;
 inline constexpr BladeIndex kDefaultBlade = 1;
 
-// Millimetres of bar that one cut of the blade turns into chips (it follows the blade's
-// thickness). A position outside the list gives no allowance.
+// The allowance of the blade at that position; a position outside the list gives none.
 std::optional<double> kerfAllowance(BladeIndex blade);
 
 } // namespace agirlik

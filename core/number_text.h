@@ -45,6 +45,9 @@ struct NumberFormat {
     NegativeForm negative = NegativeForm::LeadingMinus;
 };
 
+// The text without the blanks (spaces, tabs) around it, which a reading ignores.
+std::string_view trimBlanks(std::string_view text);
+
 // The double nearest to the decimal number the text writes, or no number.
 // Blanks (spaces, tabs) around the number are ignored. What is left must be digits with at
 // most one decimal sign; group separators before the decimal sign are skipped wherever they

@@ -67,16 +67,6 @@ const std::vector<QuoteCell>& headRow()
     return head;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 template <std::size_t N>
 std::string_view entry(const std::array<std::string_view, N>& list, std::int16_t position)
 {
@@ -106,13 +96,13 @@ std::array<QuoteCell, kColumns> cellsOf(const Calculation& calculation, const Nu
         cells[column] = {std::string(text), number};
     };
     set(ShapeName, shapeRow(calculation.shape).quoteName, false);
-    set(Size, trimmed(in.size), true);
+    set(Size, trimBlanks(in.size), true);
     if (shapeRow(calculation.shape).hasThickness())
-        set(Thickness, trimmed(in.thickness), true);
+        set(Thickness, trimBlanks(in.thickness), true);
     set(Grade, entry(kMaterials, in.material), false);
-    set(Length, trimmed(in.length), true);
+    set(Length, trimBlanks(in.length), true);
     set(Unit, unitWord(in.unit), false);
-    set(Count, trimmed(in.count), true);
+    set(Count, trimBlanks(in.count), true);
     if (!boy)
         set(Blade, entry(kBlades, in.blade), false);
     set(Weight, out.weight, true);
@@ -120,7 +110,7 @@ std::array<QuoteCell, kColumns> cellsOf(const Calculation& calculation, const Nu
     set(Total, out.total, true);
     // The price only beside a cost: a price the calculation could not read made none.
     if (out.cost) {
-        set(Price, priceAsRead(trimmed(in.price), format), true);
+        set(Price, priceAsRead(trimBlanks(in.price), format), true);
         set(Cost, *out.cost, true);
     }
     return cells;
