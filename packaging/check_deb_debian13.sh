@@ -8,7 +8,7 @@ set -euo pipefail
 cpack=$1 config=$2 folder=${AGIRLIK_TEST_OUTPUT:-$3} program=$4 title=$5
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/packaging/container.sh"
-[ -f "$(container_dir)/.complete" ] || {
+made "$(container_dir)" || {
   echo "This test runs in the Debian 13 container, which is not made here yet;" \
        "scripts/test (or scripts/windows) makes it." >&2
   exit 1

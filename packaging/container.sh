@@ -11,6 +11,8 @@
 # made, and every mount and every process (Xvfb, wineserver) ends with the command, however
 # it ends. The clone and the cache are bound into it at their own paths.
 
+source "$root/packaging/made_once.sh"
+
 CONTAINER_SUITE=trixie
 # The container's packages (this machine's own are in scripts/common.sh): everything the
 # Windows build and its tests run, and what the .deb's check runs beside the .deb's own.
@@ -72,7 +74,7 @@ container_dir() {
 ensure_container() {
   local dir work
   dir=$(container_dir)
-  if [ -f "$dir/.complete" ]; then
+  if made "$dir"; then
     echo "Debian 13 for the Windows build: $dir (cached)"
     refresh_container "$dir"
     return 0
@@ -96,8 +98,7 @@ ensure_container() {
   rm -rf "$dir"
   mv "$work/root" "$dir"
   rm -rf "$work"
-  # The mark of a whole container is written last; without it the folder is made again.
-  date -u +%FT%TZ >"$dir/.complete"
+  mark_made "$dir"
   echo "Debian 13 for the Windows build: $dir"
 }
 
@@ -108,13 +109,13 @@ ensure_container() {
 # leaves the container unmarked, and it is made afresh.
 refresh_container() {
   local dir=$1
-  [ -z "$(find "$dir/.complete" -mmin -1440)" ] || return 0
+  ! made_within "$dir" 1440 || return 0
   echo "Taking Debian 13's updates into the container"
-  rm "$dir/.complete"
+  unmark_made "$dir"
   _container_exec "$dir" "" sh -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
       apt-get upgrade -y -qq >/dev/null && apt-get clean" \
     || { echo "Updating the container failed; the next run makes it afresh." >&2; return 1; }
-  date -u +%FT%TZ >"$dir/.complete"
+  mark_made "$dir"
 }
 
 # in_container COMMAND [ARGUMENT...]: runs a command in the container, in the current folder
@@ -124,7 +125,7 @@ refresh_container() {
 in_container() {
   local dir layer status=0
   dir=$(container_dir)
-  [ -f "$dir/.complete" ] || { echo "The container is not made: ensure_container" >&2; return 1; }
+  made "$dir" || { echo "The container is not made: ensure_container" >&2; return 1; }
   layer=$(mktemp -d "${TMPDIR:-/tmp}/agirlik-layer.XXXXXX")
   mkdir -p "$layer/upper" "$layer/work" "$layer/root"
   _container_exec "$dir" "$layer" "$@" || status=$?

@@ -43,8 +43,9 @@ build() {
   (cd "$root" && cmake --preset "$1" && cmake --build --preset "$1")
 }
 
-# The Windows build and its tests run in a Debian 13 container (packaging/windows/): made
-# once per machine, like Qt for Windows, and kept outside the clone.
+# The Windows build and its tests run in a Debian 13 container (packaging/container.sh; the
+# steps in it are packaging/windows/steps.sh): made once per machine, like Qt for Windows, and
+# kept outside the clone.
 build_windows() {
   source "$root/packaging/container.sh"
   ensure_container
@@ -79,7 +80,7 @@ _end_background() {
 # background (the .deb's test in Debian 13 needs it); fails where that job failed first.
 await_container() {
   source "$root/packaging/container.sh"
-  until [ -f "$(container_dir)/.complete" ]; do
+  until made "$(container_dir)"; do
     kill -0 "$1" 2>/dev/null || { finish_background "$1" "$2" "The Windows build"; return; }
     sleep 2
   done

@@ -1,8 +1,8 @@
 # Qt for Windows, cross-built once per machine in the Debian 13 container (packaging/container.sh) from
 # Debian 13's own qt6-base source package, Debian's patches applied (its security fixes among
 # them), against the container's host tools of the same version (moc, rcc and uic run during
-# the build), as shared libraries so that a user can replace the Qt DLLs. Sourced, not run;
-# needs common.sh's $root.
+# the build), as shared libraries so that a user can replace the Qt DLLs. Sourced, not run,
+# by steps.sh, which sets $root (the clone's folder); the cache folder comes in AGIRLIK_CACHE.
 #
 # The build lands in a cache folder outside the clone whose name holds Qt's Debian version and
 # a hash of everything that shapes the build (that version, the options, the toolchain file, the
@@ -67,7 +67,7 @@ qt_windows_prefix() {
 ensure_qt_windows() {
   local prefix version work
   prefix=$(qt_windows_prefix)
-  if [ -f "$prefix/.complete" ]; then
+  if made "$prefix"; then
     echo "Qt for Windows: $prefix (cached)"
     return 0
   fi
@@ -106,7 +106,7 @@ ensure_qt_windows() {
   cmake --install "$work/build" >"$work/install.log" 2>&1 \
     || { tail -20 "$work/install.log"; echo "Qt's install failed: $work/install.log" >&2; return 1; }
   # The mark of a whole build is written last; without it the folder is built again.
-  echo "$version" >"$prefix/.complete"
+  mark_made "$prefix" "$version"
   rm -rf "$work"
   echo "Qt for Windows: $prefix"
 }

@@ -5,6 +5,7 @@
 #   steps.sh test    the Windows tests under Wine 10 (ctest --preset windows)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$root/packaging/made_once.sh"
 source "$root/packaging/windows/qt.sh"
 cd "$root"
 
