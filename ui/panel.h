@@ -35,8 +35,9 @@ struct PanelLook {
 class Panel : public QObject {
     Q_OBJECT
 public:
-    // Creates the panel's controls on the window, in their start state: the lists filled and
-    // on their first choices, the count 1, the boxes empty.
+    // Creates the panel's controls on the window, in their start state: the lists filled, the
+    // grade and unit lists on their first entries and the blade list on its second, the count
+    // 1, the boxes empty.
     Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* window);
 
     Shape shape() const { return m_layout.shape; }

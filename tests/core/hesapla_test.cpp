@@ -277,7 +277,7 @@ TEST(Hesapla, WholeBarsHaveNoWasteWhateverTheBlade)
                           .length = "2",
                           .count = "1",
                           .price = "",
-                          .unit = 3};
+                          .unit = kUnitBoy};
         panel.blade = blade;
         expectResults(panel.run(), {"29,593", "0,000", "29,593", kNoCost});
     }
@@ -359,7 +359,7 @@ TEST(Hesapla, ResultsTooLargeToBeTrue)
           .size = "1.000.000",
           .length = "31.250",
           .count = "1",
-          .unit = 3,
+          .unit = kUnitBoy,
           .material = 15}},
     };
     for (const Case& c : cases) {
@@ -415,7 +415,7 @@ TEST(Hesapla, FollowsTheNumberFormatItIsGiven)
                               .size = "20",
                               .length = "2",
                               .count = "1",
-                              .unit = 3,
+                              .unit = kUnitBoy,
                               .format = english}
                       .run(),
                   {"29.593", "0.000", "29.593", kNoCost});

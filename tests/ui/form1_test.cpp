@@ -1,5 +1,6 @@
 // Drives the real window with key and mouse events, headless.
 
+#include "catalogues.h"
 #include "inputs.h"
 #include "panel.h"
 #include "picture_button.h"
@@ -13,6 +14,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+
+using agirlik::kBlades;
+using agirlik::kMaterials;
+using agirlik::kUnitBoy;
+using agirlik::kUnits;
 
 class Form1Test : public WindowFixture {
     Q_OBJECT
@@ -50,16 +56,16 @@ private Q_SLOTS:
         for (int n = 1; n <= 4; ++n) {
             const QString p = QString::number(n);
             QComboBox* stok = list("stok" + p);
-            QCOMPARE(stok->count(), 25);
+            QCOMPARE(stok->count(), int(kMaterials.size()));
             QCOMPARE(stok->itemText(0), QStringLiteral("Demir Alaşımları"));
             QCOMPARE(stok->itemText(24), QStringLiteral("1.3343"));
             QCOMPARE(stok->currentIndex(), 0);
             QComboBox* birim = list("birim" + p);
-            QCOMPARE(birim->count(), 4);
-            QCOMPARE(birim->itemText(3), QStringLiteral("BOY"));
+            QCOMPARE(birim->count(), int(kUnits.size()));
+            QCOMPARE(birim->itemText(kUnitBoy), QStringLiteral("BOY"));
             QCOMPARE(birim->currentText(), QStringLiteral("MM"));
             QComboBox* testere = list("testere" + p);
-            QCOMPARE(testere->count(), 7);
+            QCOMPARE(testere->count(), int(kBlades.size()));
             QCOMPARE(testere->currentText(), QStringLiteral("27 x 0.9 mm"));
             QVERIFY(testere->isEnabled());
             QCOMPARE(box("adet" + p)->text(), QStringLiteral("1"));
@@ -302,7 +308,7 @@ private Q_SLOTS:
     {
         box("adet1")->setText("7");
         list("testere1")->setCurrentIndex(4);
-        chooseByKeyboard(list("birim1"), 3);
+        chooseByKeyboard(list("birim1"), kUnitBoy);
         QCOMPARE(box("adet1")->text(), QStringLiteral("1"));
         QVERIFY(!box("adet1")->isEnabled());
         QVERIFY(!list("testere1")->isEnabled());
@@ -346,7 +352,7 @@ private Q_SLOTS:
         };
         // clang-format on
         if (!boyPanel.isEmpty()) {
-            list(boyPanel)->setCurrentIndex(3);
+            list(boyPanel)->setCurrentIndex(kUnitBoy);
             order.removeAll("testere2");
             order.removeAll("adet2");
         }

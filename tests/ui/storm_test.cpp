@@ -122,9 +122,9 @@ public:
         if (roll < 88) {
             const QString name = kLists[pick(kLists.size())];
             return {Kind::ListByWheel, 0, 0, name,
-                    pick(name.startsWith("stok")    ? 25
-                         : name.startsWith("birim") ? 4
-                                                    : 7)};
+                    pick(name.startsWith("stok")    ? kMaterials.size()
+                         : name.startsWith("birim") ? kUnits.size()
+                                                    : kBlades.size())};
         }
         if (roll < 93)
             return {Kind::Paste, 0, 0, pastedText()};
@@ -313,7 +313,7 @@ private:
     {
         for (int p = 1; p <= 4; ++p) {
             const QString n = QString::number(p);
-            const bool boy = list("birim" + n)->currentIndex() == 3;
+            const bool boy = list("birim" + n)->currentIndex() == kUnitBoy;
             counts.unitChanges += boy != m_boy[p] ? 1 : 0;
             m_boy[p] = boy;
             QLineEdit* count = box("adet" + n);
