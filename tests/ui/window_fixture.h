@@ -9,9 +9,9 @@
 //   find<QComboBox>("stok1"), box("d2"), resultBox(2, 3) ("sonuc2_3"), results(2),
 //   type(box("d1"), "12,5"), fill("D")
 
+#include "example_in_window.h"
 #include "find_control.h"
 #include "form1.h"
-#include "worked_example.h"
 
 #include <QApplication>
 #include <QComboBox>
