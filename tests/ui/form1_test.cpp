@@ -271,7 +271,7 @@ private Q_SLOTS:
         QFETCH(bool, kilogramsWritten);
         const QStringList before{"a", "b", "c", "d"};
         for (int i = 0; i < 4; ++i)
-            box(QStringLiteral("sonuc%1_%2").arg(panel).arg(i + 1))->setText(before[i]);
+            resultBox(panel, i + 1)->setText(before[i]);
         for (const QString& t : texts)
             box(t.section('=', 0, 0))->setText(t.section('=', 1));
 

@@ -113,11 +113,12 @@ public:
         if (roll < 69)
             return {Kind::ClickLabel};
         if (roll < 80) {
-            const bool result = pick(4) == 0;
-            const QString name =
-                result ? QStringLiteral("sonuc%1_%2").arg(1 + pick(4)).arg(1 + pick(4))
-                       : kTextBoxes[pick(kTextBoxes.size())];
-            return {Kind::ClickBox, 0, 0, name};
+            if (pick(4) == 0) {
+                const int panel = 1 + pick(4); // drawn before the result, as the seeds were
+                const int result = 1 + pick(4);
+                return {Kind::ClickBox, 0, 0, WindowControls::resultName(panel, result)};
+            }
+            return {Kind::ClickBox, 0, 0, kTextBoxes[pick(kTextBoxes.size())]};
         }
         if (roll < 88) {
             const QString name = kLists[pick(kLists.size())];

@@ -52,11 +52,12 @@ public:
     QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
     QComboBox* list(const QString& name) const { return find<QComboBox>(name); }
 
-    // The result box of a panel: 1 weight, 2 waste, 3 total, 4 cost.
-    QLineEdit* resultBox(int panel, int result) const
+    // The name of a panel's result box ("sonuc2_3"): 1 weight, 2 waste, 3 total, 4 cost.
+    static QString resultName(int panel, int result)
     {
-        return box(QStringLiteral("sonuc%1_%2").arg(panel).arg(result));
+        return QStringLiteral("sonuc%1_%2").arg(panel).arg(result);
     }
+    QLineEdit* resultBox(int panel, int result) const { return box(resultName(panel, result)); }
     // The panel's four results as its boxes show them, weight to cost.
     QStringList results(int panel) const
     {
