@@ -1,30 +1,25 @@
 # The Linux end-to-end tests, included by tests/CMakeLists.txt: CMAKE_CURRENT_BINARY_DIR below
 # is the build folder of tests/.
 
-# The built program itself on a virtual X server, read back through the accessibility bus.
+# add_x_test(NAME FOLDER TIMEOUT LABEL): the script NAME.py beside this file, run on a virtual
+# X server of its own inside a session bus of its own, given its output folder (FOLDER under
+# the tests' build folder), the built program and the window's title.
+function(add_x_test name folder timeout label)
+  add_test(NAME ${name}
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
+                   dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}.py
+                   ${CMAKE_CURRENT_BINARY_DIR}/${folder} $<TARGET_FILE:${AGIRLIK_PROGRAM}>
+                   ${AGIRLIK_TITLE})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} LABELS "${label};real-path"
+                       ${window_description})
+endfunction()
+
 if(AGIRLIK_UI AND NOT AGIRLIK_SANITIZE)
-  add_test(NAME e2e_window
-           COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
-                   dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/e2e_window.py
-                   ${CMAKE_CURRENT_BINARY_DIR}/e2e $<TARGET_FILE:${AGIRLIK_PROGRAM}>
-                   ${AGIRLIK_TITLE})
-  set_tests_properties(e2e_window PROPERTIES TIMEOUT 120 LABELS "e2e;real-path" ${window_description})
-
+  # The built program itself, read back through the accessibility bus, each scenario on a
+  # fresh program.
+  add_x_test(e2e_window e2e 240 e2e)
   # The quote pasted into LibreOffice Calc on the same screen, in three locales.
-  add_test(NAME e2e_spreadsheet
-           COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
-                   dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/e2e_spreadsheet.py
-                   ${CMAKE_CURRENT_BINARY_DIR}/spreadsheet $<TARGET_FILE:${AGIRLIK_PROGRAM}>
-                   ${AGIRLIK_TITLE})
-  set_tests_properties(e2e_spreadsheet PROPERTIES TIMEOUT 300 LABELS "e2e;real-path"
-                       ${window_description})
-
+  add_x_test(e2e_spreadsheet spreadsheet 300 e2e)
   # A blind user's walk through the program with the Orca screen reader.
-  add_test(NAME e2e_screen_reader
-           COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
-                   dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/e2e_screen_reader.py
-                   ${CMAKE_CURRENT_BINARY_DIR}/orca $<TARGET_FILE:${AGIRLIK_PROGRAM}>
-                   ${AGIRLIK_TITLE})
-  set_tests_properties(e2e_screen_reader PROPERTIES TIMEOUT 180 LABELS "screen-reader;real-path"
-                       ${window_description})
+  add_x_test(e2e_screen_reader orca 180 screen-reader)
 endif()
