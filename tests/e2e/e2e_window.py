@@ -16,7 +16,6 @@ xclip, its table through LibreOffice Calc's HTML import (spreadsheet.py).
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
@@ -328,7 +327,6 @@ def main():
         stop_started()
         # The next program must not find this one's controls on the bus.
         wait_for(lambda: APP.application() is None, 10)
-        time.sleep(0.2)
 
 
 run(
