@@ -384,6 +384,9 @@ std::optional<std::string> sumNumbers(const std::vector<std::string_view>& texts
             sum[i] = static_cast<char>('0' + place % 10);
             carry = place / 10;
         }
+        // Many numbers carry past the widest of them.
+        if (carry > 0)
+            sum.push_back(static_cast<char>('0' + carry));
     }
     std::string ordered(sum.rbegin(), sum.rend());
     std::string_view integer(ordered);

@@ -101,6 +101,8 @@ TEST(NumberText, SumsShownTextsExactly)
          {"999.999.999.999.999,999", "999.999.999.999.999,999", "999.999.999.999.999,999", "1,003"},
          3,
          "3.000.000.000.000.001,000"},
+        {"many numbers carry past the widest of them", std::vector<std::string_view>(12, "9,000"),
+         3, "108,000"},
         {"leading zeros", {"007", "0.001"}, 0, "8"},
         {"whole numbers", {"1.000", "24"}, 0, "1.024"},
         {"too few decimals", {"0,61"}, 3, kNoSum},
