@@ -116,6 +116,25 @@ std::array<QuoteCell, kColumns> cellsOf(const Calculation& calculation, const Nu
     return cells;
 }
 
+std::string shapeAndSizeText(const std::array<QuoteCell, kColumns>& cells)
+{
+    std::string text = cells[ShapeName].text + ' ' + cells[Size].text;
+    if (!cells[Thickness].text.empty())
+        text.append(kTimes).append(cells[Thickness].text);
+    return text + " mm";
+}
+
+// "1000 mm × 1 adet"; whole bars ("2 boy") have no count.
+std::string lengthAndCountText(const std::array<QuoteCell, kColumns>& cells)
+{
+    std::string text = cells[Length].text;
+    if (!cells[Unit].text.empty())
+        text.append(" ").append(cells[Unit].text);
+    if (!cells[Blade].text.empty())
+        text.append(kTimes).append(cells[Count].text).append(" ").append(kCountWord);
+    return text;
+}
+
 // "Yuvarlak 10 mm, Demir Alaşımları, 1000 mm × 1 adet, testere 27 x 0.9 mm: Miktarı 0,617 kg,
 // Firesi 0,001 kg, Toplam 0,617 kg, Tutarı 617,00 (kg fiyatı 1000)"; whole bars ("2 boy") have
 // no count and no blade.
@@ -124,17 +143,12 @@ void appendLine(std::string& line, const std::array<QuoteCell, kColumns>& cells,
 {
     const auto text = [&cells](Column column) -> const std::string& { return cells[column].text; };
     const auto add = [&line](auto... parts) { (line.append(std::string_view(parts)), ...); };
-    add(text(ShapeName), " ", text(Size));
-    if (!text(Thickness).empty())
-        add(kTimes, text(Thickness));
-    add(" mm");
+    add(shapeAndSizeText(cells));
     if (!text(Grade).empty())
         add(", ", text(Grade));
-    add(", ", text(Length));
-    if (!text(Unit).empty())
-        add(" ", text(Unit));
+    add(", ", lengthAndCountText(cells));
     if (!text(Blade).empty())
-        add(kTimes, text(Count), " ", kCountWord, ", ", kBladeWord, " ", text(Blade));
+        add(", ", kBladeWord, " ", text(Blade));
     add(": ");
     appendResultsSentence(line, results, kKilogramWordInText);
     if (results.cost)
@@ -154,36 +168,67 @@ Quote makeQuote(std::span<const Calculation> calculations, const NumberFormat& f
     quote.rows.push_back(headRow());
     quote.text.reserve(200 * (calculations.size() + 1));
 
-    std::vector<std::string_view> totals;
-    std::vector<std::string_view> costs;
     for (const Calculation& calculation : calculations) {
         const std::array<QuoteCell, kColumns> cells = cellsOf(calculation, format);
         appendLine(quote.text, cells, calculation.results);
         quote.rows.emplace_back(cells.begin(), cells.end());
-        totals.push_back(calculation.results.total);
-        if (calculation.results.cost)
-            costs.push_back(*calculation.results.cost);
     }
     if (calculations.size() < 2)
         return quote;
 
-    // Summed on the texts as shown, as the cost is computed from the shown total.
-    const std::optional<std::string> total = sumNumbers(totals, 3, format);
-    if (!total)
+    const std::optional<GrandTotal> sum = grandTotal(calculations, format);
+    if (!sum)
         return quote;
-    std::optional<std::string> cost;
-    if (costs.size() == calculations.size())
-        cost = sumNumbers(costs, 2, format);
-    quote.text += std::string(kGrandTotal) + ": " + *total + ' ' + std::string(kKilogramWordInText);
-    if (cost)
-        quote.text += ", " + std::string(kResultNames[3]) + ' ' + *cost;
-    quote.text += '\n';
-    std::vector<QuoteCell>& sum = quote.rows.emplace_back(kColumns);
-    sum[ShapeName] = {std::string(kGrandTotal), false};
-    sum[Total] = {*total, true};
-    if (cost)
-        sum[Cost] = {*cost, true};
+    quote.text += grandTotalText(*sum) + '\n';
+    std::vector<QuoteCell>& row = quote.rows.emplace_back(kColumns);
+    row[ShapeName] = {std::string(kGrandTotal), false};
+    row[Total] = {sum->total, true};
+    if (sum->cost)
+        row[Cost] = {*sum->cost, true};
     return quote;
+}
+
+std::optional<GrandTotal> grandTotal(std::span<const Calculation> calculations,
+                                     const NumberFormat& format)
+{
+    if (calculations.empty())
+        return std::nullopt;
+    std::vector<std::string_view> totals;
+    std::vector<std::string_view> costs;
+    totals.reserve(calculations.size());
+    costs.reserve(calculations.size());
+    for (const Calculation& calculation : calculations) {
+        totals.push_back(calculation.results.total);
+        if (calculation.results.cost)
+            costs.push_back(*calculation.results.cost);
+    }
+    // Summed on the texts as shown, as the cost is computed from the shown total.
+    std::optional<std::string> total = sumNumbers(totals, 3, format);
+    if (!total)
+        return std::nullopt;
+    GrandTotal sum{std::move(*total), std::nullopt};
+    if (costs.size() == calculations.size())
+        sum.cost = sumNumbers(costs, 2, format);
+    return sum;
+}
+
+std::string grandTotalText(const GrandTotal& sum)
+{
+    std::string text =
+        std::string(kGrandTotal) + ": " + sum.total + ' ' + std::string(kKilogramWordInText);
+    if (sum.cost)
+        text += ", " + std::string(kResultNames[3]) + ' ' + *sum.cost;
+    return text;
+}
+
+QuoteLineView quoteLineView(const Calculation& calculation, const NumberFormat& format)
+{
+    const std::array<QuoteCell, kColumns> cells = cellsOf(calculation, format);
+    return {.shapeAndSize = shapeAndSizeText(cells),
+            .grade = cells[Column::Grade].text,
+            .lengthAndCount = lengthAndCountText(cells),
+            .blade = cells[Column::Blade].text,
+            .results = calculation.results};
 }
 
 } // namespace agirlik

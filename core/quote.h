@@ -12,6 +12,7 @@
 
 #include "hesapla.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,5 +51,27 @@ struct Quote {
 
 // The quote of the calculations, in the order given. Nothing for no calculation.
 Quote makeQuote(std::span<const Calculation> calculations, const NumberFormat& format = {});
+
+// The sum of the calculations' totals as shown, and of their costs when every one has a cost,
+// digit by digit; nothing for no calculation.
+struct GrandTotal {
+    std::string total;
+    std::optional<std::string> cost;
+};
+std::optional<GrandTotal> grandTotal(std::span<const Calculation> calculations,
+                                     const NumberFormat& format = {});
+
+// "Genel toplam: 39.250,860 kg, Tutarı 59.492,36", as a quote's last line writes it.
+std::string grandTotalText(const GrandTotal& sum);
+
+// One calculation in the quote window's columns, each text as the quote's line writes it.
+struct QuoteLineView {
+    std::string shapeAndSize;   // "Lama 50 × 10 mm"
+    std::string grade;          // "Demir Alaşımları"
+    std::string lengthAndCount; // "2,5 m × 2 adet", "2 boy"
+    std::string blade;          // "27 x 0.9 mm", none for whole bars
+    PanelResults results;
+};
+QuoteLineView quoteLineView(const Calculation& calculation, const NumberFormat& format = {});
 
 } // namespace agirlik

@@ -1,0 +1,179 @@
+#include "quote_lines.h"
+
+#include "worked_examples.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace agirlik {
+namespace {
+
+Calculation calculation(std::string_view name)
+{
+    const examples::WorkedExample& e = examples::example(name);
+    return {e.shape, e.texts, e.results};
+}
+
+const Calculation kExampleA = calculation("A");
+const Calculation kExampleB = calculation("B");
+const Calculation kExampleC = calculation("C");
+const Calculation kExampleD = calculation("D");
+
+std::string quoteText(const QuoteLines& quote) { return makeQuote(quote.lines()).text; }
+
+std::string lines(std::initializer_list<std::string_view> names)
+{
+    std::string text;
+    for (std::string_view name : names)
+        text += examples::example(name).quoteLine;
+    return text;
+}
+
+TEST(QuoteLines, AddsInOrderAndTellsWhereABarAlreadyStands)
+{
+    QuoteLines quote;
+    EXPECT_EQ(quote.add(kExampleA).line, 0u);
+    EXPECT_EQ(quote.add(kExampleD).line, 1u);
+
+    // The same bar again, from the same texts: not added, its line named.
+    const QuoteLines::Added again = quote.add(kExampleA);
+    EXPECT_FALSE(again.added);
+    EXPECT_EQ(again.line, 0u);
+
+    const QuoteLines::Added third = quote.add(kExampleB);
+    EXPECT_TRUE(third.added);
+    EXPECT_EQ(third.line, 2u);
+    EXPECT_EQ(quoteText(quote), lines({"A", "D", "B"}) + examples::grandTotal("A D B"));
+
+    // The same texts on another shape are another bar.
+    Calculation squareFromA = kExampleA;
+    squareFromA.shape = Shape::Square;
+    EXPECT_TRUE(quote.add(squareFromA).added);
+}
+
+TEST(QuoteLines, RemovedLinesComeBackToTheirPlacesLastFirst)
+{
+    QuoteLines quote;
+    for (const Calculation& c : {kExampleA, kExampleD, kExampleB})
+        quote.add(c);
+
+    ASSERT_TRUE(quote.remove(1));
+    EXPECT_EQ(quoteText(quote), lines({"A", "B"}) + examples::grandTotal("A B"));
+    ASSERT_TRUE(quote.remove(0));
+    EXPECT_EQ(quoteText(quote), lines({"B"}));
+
+    EXPECT_EQ(quote.undoRemove(), 0u);
+    EXPECT_EQ(quote.undoRemove(), 1u);
+    EXPECT_EQ(quoteText(quote), lines({"A", "D", "B"}) + examples::grandTotal("A D B"));
+    EXPECT_FALSE(quote.undoRemove());
+    EXPECT_FALSE(quote.remove(3));
+
+    // A line added since stays where it was added.
+    quote.remove(1);
+    quote.add(kExampleC);
+    EXPECT_EQ(quote.undoRemove(), 1u);
+    EXPECT_EQ(quoteText(quote), lines({"A", "D", "B", "C"}) + examples::grandTotal("A D B C"));
+}
+
+TEST(QuoteLines, MovesALineOneStepWithinTheQuote)
+{
+    QuoteLines quote;
+    for (const Calculation& c : {kExampleA, kExampleD, kExampleB})
+        quote.add(c);
+    EXPECT_EQ(quote.move(2, -1), 1u);
+    EXPECT_EQ(quoteText(quote), lines({"A", "B", "D"}) + examples::grandTotal("A D B"));
+    EXPECT_EQ(quote.move(0, +1), 1u);
+    EXPECT_EQ(quoteText(quote), lines({"B", "A", "D"}) + examples::grandTotal("A D B"));
+
+    struct Case {
+        const char* name;
+        std::size_t line;
+        int by;
+    };
+    for (const Case& c : {Case{"first line up", 0, -1}, Case{"last line down", 2, +1},
+                          Case{"beyond the quote", 3, -1}, Case{"two steps", 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(quote.move(c.line, c.by));
+        EXPECT_EQ(quoteText(quote), lines({"B", "A", "D"}) + examples::grandTotal("A D B"));
+    }
+}
+
+TEST(QuoteLines, UncopiedUntilACopyTakesEveryChange)
+{
+    QuoteLines quote;
+    EXPECT_FALSE(quote.hasUncopied());
+    quote.add(kExampleA);
+    quote.add(kExampleD);
+    EXPECT_TRUE(quote.hasUncopied());
+    quote.markCopied();
+    EXPECT_FALSE(quote.hasUncopied());
+
+    quote.add(kExampleA); // already there: nothing changed
+    EXPECT_FALSE(quote.hasUncopied());
+
+    const auto changes = {
+        +[](QuoteLines& q) { q.move(0, +1); }, +[](QuoteLines& q) { q.remove(0); },
+        +[](QuoteLines& q) { q.undoRemove(); }, +[](QuoteLines& q) { q.add(kExampleC); }};
+    for (const auto change : changes) {
+        change(quote);
+        EXPECT_TRUE(quote.hasUncopied());
+        quote.markCopied();
+    }
+
+    // Nothing left to lose: a cleared quote, or one whose every line was removed.
+    quote.add(kExampleB);
+    quote.clear();
+    EXPECT_FALSE(quote.hasUncopied());
+    EXPECT_FALSE(quote.undoRemove());
+    quote.add(kExampleB);
+    quote.remove(0);
+    EXPECT_FALSE(quote.hasUncopied());
+}
+
+TEST(QuoteLines, GrandTotalOfAThousandLinesToTheLastDigit)
+{
+    // 500 × example A and 500 × example D: 500 × (0,617 + 39.250,243) kg and
+    // 500 × (617,00 + 58.875,36).
+    std::vector<Calculation> many;
+    for (int i = 0; i < 500; ++i) {
+        many.push_back(kExampleA);
+        many.push_back(kExampleD);
+    }
+    const std::optional<GrandTotal> sum = grandTotal(many);
+    ASSERT_TRUE(sum);
+    EXPECT_EQ(sum->total, "19.625.430,000");
+    EXPECT_EQ(sum->cost, "29.746.180,00");
+    EXPECT_EQ(grandTotalText(*sum), "Genel toplam: 19.625.430,000 kg, Tutarı 29.746.180,00");
+
+    many.push_back(kExampleC); // no cost: the costs are no longer summed
+    EXPECT_EQ(grandTotalText(*grandTotal(many)), "Genel toplam: 19.625.459,593 kg");
+    EXPECT_FALSE(grandTotal({}));
+}
+
+TEST(QuoteLines, ALineInTheQuoteWindowsColumns)
+{
+    struct Case {
+        const char* name;
+        Calculation calculation;
+        std::vector<std::string> texts; // shape and size, grade, length × count, blade
+    };
+    const Case cases[] = {
+        {"a flat bar",
+         kExampleB,
+         {"Lama 50 × 10 mm", "Demir Alaşımları", "2,5 m × 2 adet", "27 x 0.9 mm"}},
+        {"whole bars", kExampleC, {"Yuvarlak 20 mm", "Demir Alaşımları", "2 boy", ""}},
+        {"another grade", calculation("E"), {"Altıgen 20 mm", "1.2080", "1 boy", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QuoteLineView view = quoteLineView(c.calculation);
+        EXPECT_EQ((std::vector{view.shapeAndSize, view.grade, view.lengthAndCount, view.blade}),
+                  c.texts);
+        EXPECT_EQ(view.results, c.calculation.results);
+    }
+}
+
+} // namespace
+} // namespace agirlik
