@@ -12,13 +12,17 @@
 #include "picture.h"
 #include "platform.h"
 #include "quote_copy.h"
+#include "quote_window.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -84,9 +88,17 @@ Form1::Form1(QWidget* parent)
     // come unmarked (seen: 1 s held told twice).
     quoteKey->setAutoRepeat(false);
     connect(quoteKey, &QShortcut::activated, this, &Form1::copyQuote);
+    // From either window to the other: the quote window is this window's, so one key of the
+    // application serves both ways.
+    auto* switchKey = new QShortcut(kSwitchWindowKey, this);
+    switchKey->setContext(Qt::ApplicationShortcut);
+    switchKey->setAutoRepeat(false);
+    connect(switchKey, &QShortcut::activated, this, &Form1::switchWindows);
     setAccessibleDescription(
-        QStringLiteral("F1 paneli hesaplar. %1 hesaplanan panellerin teklifini panoya kopyalar.")
-            .arg(quoteKey->key().toString(QKeySequence::NativeText)));
+        QStringLiteral("F1 paneli hesaplar, F3 hesabı teklife ekler. %1 teklifi panoya kopyalar. "
+                       "%2 teklif penceresine geçer.")
+            .arg(quoteKey->key().toString(QKeySequence::NativeText),
+                 switchKey->key().toString(QKeySequence::NativeText)));
 
     setTabOrder();
     m_panels[0]->inputs().first()->setFocus();
@@ -113,19 +125,87 @@ void Form1::tuskontrol(int keyCode, int panelNumber)
 {
     if (panelNumber < 1 || panelNumber > static_cast<int>(m_panels.size()))
         return;
+    Panel& panel = *m_panels[static_cast<std::size_t>(panelNumber - 1)];
     if (keyCode == kKeyCodeF1)
-        m_panels[static_cast<std::size_t>(panelNumber - 1)]->calculate();
+        panel.calculate();
+    else if (keyCode == kKeyCodeAddToQuote)
+        addToQuote(panel);
 }
 
 void Form1::copyQuote()
 {
+    if (!m_quote.empty()) {
+        putOnClipboard(makeQuote(m_quote.lines()));
+        m_quote.markCopied();
+        tell(quoteLinesSign(m_quote.size()), quoteLinesSign(m_quote.size()));
+        return;
+    }
     // With no panel calculated the clipboard keeps what it had.
     const PanelsToQuote panels = panelsToQuote(m_panels);
     if (!panels.calculations.empty())
         putOnClipboard(makeQuote(panels.calculations));
     const QString told = quoteSign(panels);
-    m_notice->showText(told);
-    announce(told);
+    tell(told, told);
+}
+
+void Form1::addToQuote(Panel& panel)
+{
+    // A warning stops it as it stops F1: nothing is added.
+    if (!panel.calculate() || !panel.lastCalculation())
+        return;
+    const bool first = m_quote.empty();
+    QuoteWindow& window = makeQuoteWindow();
+    const QuoteLines::Added where = m_quote.add(*panel.lastCalculation());
+    if (where.added)
+        window.lastLineAdded();
+    else
+        window.choose(where.line);
+    if (first && where.added)
+        window.showBeside();
+    tell(addedSign(m_quote, where.line, where.added),
+         addedAnnouncement(m_quote, where.line, where.added));
+}
+
+void Form1::switchWindows()
+{
+    if (m_quoteWindow && m_quoteWindow->isActiveWindow())
+        m_quoteWindow->leave();
+    else
+        makeQuoteWindow().showAndEnter();
+}
+
+QuoteWindow& Form1::makeQuoteWindow()
+{
+    if (!m_quoteWindow) {
+        m_quoteWindow = new QuoteWindow(m_quote, this);
+        connect(m_quoteWindow, &QuoteWindow::copyAsked, this, &Form1::copyQuote);
+    }
+    return *m_quoteWindow;
+}
+
+void Form1::tell(const QString& sign, const QString& spoken)
+{
+    m_notice->showText(sign);
+    announce(spoken);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!m_quote.hasUncopied())
+        return event->accept();
+    QMessageBox ask(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("Teklifin %1 satırı kopyalanmadı. Program kapansın mı? "
+                                   "Teklif kapanınca silinir.")
+                        .arg(m_quote.size()),
+                    QMessageBox::NoButton, this);
+    QPushButton* close = ask.addButton(QStringLiteral("Kapat"), QMessageBox::DestructiveRole);
+    QPushButton* stay = ask.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
+    ask.setDefaultButton(stay);
+    ask.setEscapeButton(stay);
+    ask.exec();
+    if (ask.clickedButton() == close)
+        return event->accept();
+    event->ignore();
 }
 
 void Form1::paintEvent(QPaintEvent*)

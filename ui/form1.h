@@ -1,6 +1,8 @@
 #pragma once
 // The program's one window: four panels on a painted background, and the banner link.
 
+#include "quote_lines.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -11,6 +13,7 @@ namespace agirlik {
 class Panel;
 class LinkArea;
 class Notice;
+class QuoteWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -23,19 +26,37 @@ public:
     // The key dispatcher: F1 (code 112) in any input of a panel calculates that panel.
     void tuskontrol(int keyCode, int panelNumber);
 
-    // The quote key (F2), from any control: the quote of every calculated panel to the
-    // clipboard, and the user told what was copied, without the focus moving.
+    // The quote key (F2), from any control of either window: the quote's lines, or with none
+    // the quote of every calculated panel, to the clipboard, and the user told what was
+    // copied, without the focus moving.
     void copyQuote();
+
+    // F3 in an input: the panel calculated as F1 does and, when that gives results without a
+    // warning, its calculation added to the quote as its next line.
+    void addToQuote(Panel& panel);
+
+    // The quote of many lines, and its window once the first line or F6 has made it.
+    const QuoteLines& quote() const { return m_quote; }
+    QuoteWindow* quoteWindow() const { return m_quoteWindow; }
+
+    // F6: the quote window shown and given the focus; from there, back to this window.
+    void switchWindows();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Closing with lines that no copy has taken asks first; otherwise the program ends at once.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void setTabOrder();
+    QuoteWindow& makeQuoteWindow();
+    void tell(const QString& sign, const QString& spoken);
 
     std::array<Panel*, 4> m_panels{};
     LinkArea* m_label1 = nullptr;
     Notice* m_notice = nullptr;
+    QuoteLines m_quote;
+    QuoteWindow* m_quoteWindow = nullptr; // made when first needed: no cost at start-up
 };
 
 } // namespace agirlik

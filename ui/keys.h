@@ -1,7 +1,8 @@
 #pragma once
-// The window's two keys of its own: F1 in an input calculates its panel (told by its key code,
-// which the panels pass to the window's key dispatcher), and the quote key copies the quote
-// from any control (a shortcut of the window).
+// The program's own keys. F1 in an input calculates its panel and F3 adds its calculation to
+// the quote (told by their key codes, which the panels pass to the window's key dispatcher);
+// the quote key copies the quote from any control; the quote window has its editing keys.
+// None of them is a key a control already uses (F4 and Alt+Down open a list on Windows).
 
 #include <Qt>
 
@@ -12,9 +13,21 @@ namespace agirlik {
 // The key code the key dispatcher compares with: 112 for F1, 113 for F2 and so on to F24;
 // 0 for every other key, which the dispatcher ignores.
 inline constexpr int kKeyCodeF1 = 112;
+inline constexpr int kKeyCodeAddToQuote = kKeyCodeF1 + 2; // F3
 int keyCode(const QKeyEvent& event);
 
 // The quote key: a function key as F1 is, so it types nothing and clashes with no editing key.
 inline constexpr Qt::Key kQuoteKey = Qt::Key_F2;
+
+// From the main window to the quote window and back.
+inline constexpr Qt::Key kSwitchWindowKey = Qt::Key_F6;
+
+// The quote window's keys: on the chosen line, then on the whole quote.
+inline constexpr QKeyCombination kRemoveLineKey{Qt::Key_Delete};
+inline constexpr QKeyCombination kUndoRemoveKey = Qt::CTRL | Qt::Key_Z;
+inline constexpr QKeyCombination kMoveLineUpKey = Qt::CTRL | Qt::Key_Up;
+inline constexpr QKeyCombination kMoveLineDownKey = Qt::CTRL | Qt::Key_Down;
+inline constexpr QKeyCombination kClearQuoteKey = Qt::CTRL | Qt::Key_Delete;
+inline constexpr QKeyCombination kHideQuoteKey{Qt::Key_Escape};
 
 } // namespace agirlik

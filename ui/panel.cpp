@@ -62,7 +62,7 @@ Panel::Panel(const layout::PanelLayout& places, const PanelLook& look, QWidget* 
     c.image->setPicture(QStringLiteral("hesapla.jpg"));
     c.image->setAccessibleName(QStringLiteral("Hesapla, ") + fromCore(title));
     c.image->setGeometry(place(places.image));
-    connect(c.image, &QAbstractButton::clicked, this, &Panel::calculate);
+    connect(c.image, &QAbstractButton::clicked, this, [this] { calculate(); });
 
     for (std::size_t i = 0; i < c.sonuc.size(); ++i)
         c.sonuc[i] = setUpBox(new ResultBox(window), places.sonuc[i],
@@ -179,7 +179,7 @@ PanelTexts Panel::texts() const
     return texts;
 }
 
-void Panel::calculate()
+bool Panel::calculate()
 {
     const PanelTexts texts = this->texts();
     const Outcome outcome = hesapla(shape(), texts);
@@ -202,7 +202,9 @@ void Panel::calculate()
         m_window->activateWindow();
         if (QWidget* target = input(warning->field))
             target->setFocus(Qt::OtherFocusReason);
+        return false;
     }
+    return outcome.results.has_value();
 }
 
 } // namespace agirlik

@@ -47,8 +47,9 @@ public:
     QList<QWidget*> inputs() const;
 
     // Reads the panel's texts, runs hesapla and shows the outcome: the results in
-    // the result boxes, or the warning box and then the focus on the input it names.
-    void calculate();
+    // the result boxes, or the warning box and then the focus on the input it names. True when
+    // the results came without a warning.
+    bool calculate();
 
     // The panel's texts and list positions as they stand.
     PanelTexts texts() const;

@@ -2,6 +2,7 @@
 
 #include "core_text.h"
 #include "panel.h"
+#include "quote_lines.h"
 #include "shapes.h"
 
 #include <QClipboard>
@@ -109,6 +110,42 @@ QString quoteSign(const PanelsToQuote& panels)
         told += QStringLiteral(" Dikkat: %1 girdileri hesaptan sonra değişti.")
                     .arg(panels.changed.join(QStringLiteral(", ")));
     return told;
+}
+
+QString quoteLinesSign(std::size_t lines)
+{
+    return QStringLiteral("Teklifin %1 satırı kopyalandı.").arg(lines);
+}
+
+namespace {
+
+QString totalOf(const QuoteLines& quote)
+{
+    const std::optional<GrandTotal> sum = grandTotal(quote.lines());
+    return sum ? fromCore(grandTotalText(*sum)) + u'.' : QString();
+}
+
+QString addedHead(std::size_t line, bool added)
+{
+    // A second press on an unchanged panel does not double its line.
+    return added ? QStringLiteral("Teklife %1. satır eklendi").arg(line + 1)
+                 : QStringLiteral("Bu hesap teklifin %1. satırında zaten var; eklenmedi")
+                       .arg(line + 1);
+}
+
+} // namespace
+
+QString addedSign(const QuoteLines& quote, std::size_t line, bool added)
+{
+    return addedHead(line, added) + QStringLiteral(". ") + totalOf(quote);
+}
+
+QString addedAnnouncement(const QuoteLines& quote, std::size_t line, bool added)
+{
+    const Calculation& held = quote.lines()[line];
+    QString text = fromCore(makeQuote(std::span(&held, 1)).text).trimmed();
+    return addedHead(line, added) + QStringLiteral(": ") + text + QStringLiteral(". ") +
+           totalOf(quote);
 }
 
 } // namespace agirlik

@@ -1,0 +1,315 @@
+// The quote of many lines: F3 adds a panel's calculation, F2 copies the lines, the quote
+// window shows and edits them, and closing with lines no copy has taken asks first.
+
+#include "warning_watcher.h"
+#include "window_fixture.h"
+
+#include "quote_window.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+
+using agirlik::examples::example;
+using agirlik::examples::grandTotal;
+
+QString quoteLines(std::initializer_list<std::string_view> names, std::string_view total)
+{
+    std::string text;
+    for (std::string_view name : names)
+        text += example(name).quoteLine;
+    return QString::fromStdString(text + (total.empty() ? std::string() : grandTotal(total)));
+}
+
+// "Genel toplam: …" of the examples named, as the quote window shows it under its table.
+QString totalLine(std::string_view names)
+{
+    return QString::fromStdString(grandTotal(names)).trimmed();
+}
+
+// Answers the next question box with the button of the text given, and keeps what it asked
+// and which button it had chosen to begin with.
+class BoxAnswer : public QObject {
+public:
+    explicit BoxAnswer(QString button) : m_button(std::move(button))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start(5);
+    }
+    QStringList asked;
+    QString defaultButton;
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked << box->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == m_button)
+                return b->click();
+        qFatal("the box has no button %s", qPrintable(m_button));
+    }
+    QString m_button;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class QuoteWindowTest : public WindowFixture {
+    Q_OBJECT
+
+private:
+    // A worked example put in its panel, then F3 in the panel's first box.
+    void add(std::string_view name)
+    {
+        fill(name);
+        press(box(QStringLiteral("d%1").arg(agirlik::panelNumber(example(name).shape))),
+              Qt::Key_F3);
+    }
+    static void press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        control->setFocus();
+        QTest::keyClick(control, key, modifiers);
+    }
+    agirlik::QuoteWindow* quoteWindow() const
+    {
+        agirlik::QuoteWindow* made = window().quoteWindow();
+        if (!made)
+            qFatal("no quote window made");
+        return made;
+    }
+    QTableView* table() const { return findControl<QTableView>(*quoteWindow(), "teklifSatirlari"); }
+    QString totalShown() const
+    {
+        return findControl<QLabel>(*quoteWindow(), "genelToplam")->text();
+    }
+    // The table's rows as shown: each row's cells joined by " | ".
+    QStringList rowsShown() const
+    {
+        QStringList rows;
+        const QAbstractItemModel* model = table()->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c).data().toString();
+            rows << cells.join(" | ");
+        }
+        return rows;
+    }
+    int chosenRow() const { return table()->currentIndex().row(); }
+    QString notice() const { return find<QLabel>("notice")->text(); }
+    static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+    // F6 from the main window: the quote window active, its table with the focus.
+    void enterQuoteWindow()
+    {
+        press(box("d1"), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), quoteWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), table());
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
+
+private Q_SLOTS:
+    void f3_adds_each_panels_calculation_as_the_next_line()
+    {
+        add("A");
+        QVERIFY(quoteWindow()->isVisible());
+        QCOMPARE(QApplication::activeWindow(), &window()); // shown beside, the focus kept
+        QCOMPARE(focusName(), QStringLiteral("d1"));
+        QCOMPARE(notice(), QStringLiteral("Teklife 1. satır eklendi. Genel toplam: 0,617 kg, "
+                                          "Tutarı 617,00."));
+        add("D");
+        add("B");
+        QCOMPARE(QApplication::activeWindow(), &window());
+        QCOMPARE(focusName(), QStringLiteral("d4"));
+        QCOMPARE(notice(), QStringLiteral("Teklife 3. satır eklendi. ") + totalLine("A D B") + '.');
+        QCOMPARE(rowsShown(),
+                 QStringList({"Yuvarlak 10 mm | Demir Alaşımları | 1000 mm × 1 adet | 27 x 0.9 "
+                              "mm | 0,617 | 0,001 | 0,617 | 617,00",
+                              "Kare 100 mm | Demir Alaşımları | 250 m × 2 adet | 27 x 0.9 mm | "
+                              "39.250,000 | 0,243 | 39.250,243 | 58.875,36",
+                              "Lama 50 × 10 mm | Demir Alaşımları | 2,5 m × 2 adet | 27 x 0.9 mm "
+                              "| 19,625 | 0,012 | 19,637 | 245,46"}));
+        QCOMPARE(chosenRow(), 2);
+        QCOMPARE(totalShown(), totalLine("A D B"));
+
+        // The panels' results are on view as F1 shows them.
+        QCOMPARE(results(4), resultsOf("B"));
+    }
+
+    void a_second_press_on_an_unchanged_panel_adds_nothing()
+    {
+        add("A");
+        add("D");
+        press(box("d1"), Qt::Key_F3);
+        QCOMPARE(window().quote().size(), std::size_t{2});
+        QCOMPARE(notice(), QStringLiteral("Bu hesap teklifin 1. satırında zaten var; eklenmedi. ") +
+                               totalLine("A D") + '.');
+        QCOMPARE(chosenRow(), 0);
+
+        // The same round bar in another size is another line.
+        box("d1")->setText("20");
+        press(box("d1"), Qt::Key_F3);
+        QCOMPARE(window().quote().size(), std::size_t{3});
+    }
+
+    void a_warning_stops_f3_and_adds_nothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no size: no results") << "d1"
+                                             << "";
+        QTest::newRow("a bad price: results, and a warning") << "fiyat1"
+                                                             << "1,2,3";
+    }
+    void a_warning_stops_f3_and_adds_nothing()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        fill("A");
+        box(control)->setText(text);
+        WarningWatcher watcher;
+        press(box("d1"), Qt::Key_F3);
+        QCOMPARE(watcher.boxes.size(), 1);
+        QVERIFY(window().quote().empty());
+        QVERIFY(!window().quoteWindow() || !window().quoteWindow()->isVisible());
+    }
+
+    void f2_copies_the_lines_in_their_order_with_the_grand_total()
+    {
+        add("A");
+        add("C"); // a round bar again, another size
+        add("D");
+        press(box("d2"), Qt::Key_F2);
+        QCOMPARE(clipboardText(), quoteLines({"A", "C", "D"}, "A C D"));
+        QCOMPARE(notice(), QStringLiteral("Teklifin 3 satırı kopyalandı."));
+        QCOMPARE(focusName(), QStringLiteral("d2"));
+    }
+
+    void the_quote_windows_keys_edit_the_lines()
+    {
+        add("A");
+        add("D");
+        add("B");
+        enterQuoteWindow();
+        key(Qt::Key_Up); // the chosen line: D
+        QCOMPARE(chosenRow(), 1);
+
+        key(Qt::Key_Delete);
+        QCOMPARE(window().quote().size(), std::size_t{2});
+        QCOMPARE(totalShown(), QString::fromStdString(grandTotal("A B")).trimmed());
+        key(Qt::Key_F2);
+        QCOMPARE(clipboardText(), quoteLines({"A", "B"}, "A B"));
+
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(chosenRow(), 1);
+        key(Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(chosenRow(), 0);
+        key(Qt::Key_Down, Qt::ControlModifier);
+        key(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(chosenRow(), 2);
+        key(Qt::Key_F2);
+        QCOMPARE(clipboardText(), quoteLines({"A", "B", "D"}, "A D B"));
+        QCOMPARE(totalShown(), totalLine("A D B"));
+
+        // Escape hides the window and leaves the quote; F6 brings it back.
+        key(Qt::Key_Escape);
+        QVERIFY(!quoteWindow()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QCOMPARE(window().quote().size(), std::size_t{3});
+        enterQuoteWindow();
+        QCOMPARE(rowsShown().size(), 3);
+        key(Qt::Key_F6);
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QVERIFY(quoteWindow()->isVisible());
+    }
+
+    void clearing_the_quote_asks_first_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("linesLeft");
+        QTest::newRow("kept") << "Vazgeç" << 2;
+        QTest::newRow("cleared") << "Hepsini sil" << 0;
+    }
+    void clearing_the_quote_asks_first()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, linesLeft);
+        add("A");
+        add("D");
+        enterQuoteWindow();
+        BoxAnswer box(answer);
+        key(Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(box.asked,
+                 QStringList{"Teklifin 2 satırının hepsi silinsin mi? Bu geri alınamaz."});
+        QCOMPARE(box.defaultButton, QStringLiteral("Vazgeç"));
+        QCOMPARE(window().quote().size(), std::size_t(linesLeft));
+        if (linesLeft == 0)
+            QCOMPARE(
+                totalShown(),
+                QStringLiteral("Teklifte satır yok: ana pencerede F3 panelin hesabını ekler."));
+    }
+
+    void closing_with_lines_no_copy_has_taken_asks_once()
+    {
+        add("A");
+        add("D");
+        {
+            BoxAnswer stay("Vazgeç");
+            QVERIFY(!window().close());
+            QCOMPARE(stay.asked, QStringList{"Teklifin 2 satırı kopyalanmadı. Program kapansın "
+                                             "mı? Teklif kapanınca silinir."});
+            QCOMPARE(stay.defaultButton, QStringLiteral("Vazgeç"));
+        }
+        {
+            BoxAnswer close("Kapat");
+            QVERIFY(window().close());
+            QCOMPARE(close.asked.size(), 1);
+        }
+    }
+
+    void closing_asks_nothing_when_every_line_was_copied()
+    {
+        add("A");
+        press(box("d1"), Qt::Key_F2);
+        BoxAnswer none("Kapat");
+        QVERIFY(window().close());
+        QVERIFY(none.asked.isEmpty());
+    }
+
+    void a_thousand_lines_scroll_and_sum_to_the_last_digit()
+    {
+        // Example A a thousand times, each line a bar of its own by a count typed with one
+        // more leading zero ("1", "01", ...): 1000 × 0,617 kg and 1000 × 617,00.
+        fill("A");
+        for (int zeros = 0; zeros < 1000; ++zeros) {
+            box("adet1")->setText(QString(zeros, '0') + '1');
+            press(box("d1"), Qt::Key_F3);
+        }
+        QCOMPARE(window().quote().size(), std::size_t{1000});
+        QCOMPARE(totalShown(), QStringLiteral("Genel toplam: 617,000 kg, Tutarı 617.000,00"));
+        QCOMPARE(chosenRow(), 999);
+        QVERIFY(table()->verticalScrollBar()->value() > 0);
+        enterQuoteWindow();
+        key(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(chosenRow(), 0);
+        QCOMPARE(table()->verticalScrollBar()->value(), 0);
+    }
+};
+
+QTEST_MAIN(QuoteWindowTest)
+#include "quote_window_test.moc"
