@@ -206,6 +206,8 @@ void Form1::closeEvent(QCloseEvent* event)
     if (ask.clickedButton() == close)
         return event->accept();
     event->ignore();
+    // Back to this window, which the box had (not the quote window beside it).
+    activateWindow();
 }
 
 void Form1::paintEvent(QPaintEvent*)

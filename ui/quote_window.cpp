@@ -57,7 +57,7 @@ QuoteWindow::QuoteWindow(QuoteLines& lines, QWidget* mainWindow)
             &QuoteWindow::updateActions);
 
     m_total->setObjectName(QStringLiteral("genelToplam"));
-    m_total->setAccessibleName(QStringLiteral("Genel toplam"));
+    // A screen reader reads the label's text as its name: "Genel toplam: ...".
     m_total->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = m_total->font();
     bold.setBold(true);
@@ -100,7 +100,7 @@ QuoteWindow::QuoteWindow(QuoteLines& lines, QWidget* mainWindow)
     setAccessibleDescription(QStringLiteral(
         "Delete seçili satırı siler, Ctrl+Z geri getirir, Ctrl+Yukarı ve Ctrl+Aşağı taşır. F2 "
         "teklifi kopyalar. Escape pencereyi gizler, F6 ana pencereye döner."));
-    resize(900, 360);
+    resize(900, 320);
     refresh(0);
 }
 
@@ -227,15 +227,33 @@ void QuoteWindow::clearAll()
 
 void QuoteWindow::placeBeside()
 {
-    const QRect main = m_main->frameGeometry();
-    QRect place(main.right() + kGap, main.top(), width(), height());
-    if (const QScreen* screen = m_main->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (place.right() > room.right())
-            place.moveRight(room.right());
-        if (place.left() < room.left())
-            place.moveLeft(room.left());
+    const QScreen* screen = m_main->screen();
+    QRect main = m_main->frameGeometry();
+    // This window's frame is not known before it first shows: the main window's stands in.
+    const QSize frame = m_main->frameGeometry().size() - m_main->size();
+    QRect place(QPoint(), size() + frame);
+    const QRect room = screen ? screen->availableGeometry() : QRect(main.united(place));
+    const auto pairStart = [](int roomStart, int roomLength, int pairLength) {
+        return roomStart + (roomLength - pairLength) / 2;
+    };
+    if (main.right() + kGap + place.width() <= room.right()) {
+        place.moveTopLeft({main.right() + kGap + 1, main.top()});
+    } else if (main.left() - kGap - place.width() >= room.left()) {
+        place.moveTopRight({main.left() - kGap - 1, main.top()});
+    } else if (main.width() + kGap + place.width() <= room.width()) {
+        // Room for both side by side once the main window moves over.
+        main.moveLeft(pairStart(room.left(), room.width(), main.width() + kGap + place.width()));
+        place.moveTopLeft({main.right() + kGap + 1, main.top()});
+    } else if (main.height() + kGap + place.height() <= room.height()) {
+        // Or one above the other.
+        main.moveTop(pairStart(room.top(), room.height(), main.height() + kGap + place.height()));
+        place.moveTopLeft({main.left(), main.bottom() + kGap + 1});
+    } else {
+        // A screen too small for both: the corner, over the main window's least used part.
+        place.moveBottomRight(room.bottomRight());
     }
+    if (main.topLeft() != m_main->frameGeometry().topLeft())
+        m_main->move(main.topLeft());
     move(place.topLeft());
 }
 

@@ -5,6 +5,7 @@ session bus (dbus-run-session), with the program's accessibility on."""
 import os
 
 import pyatspi
+from gi.repository import GLib
 
 
 class Program:
@@ -16,9 +17,12 @@ class Program:
     def application(self):
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == self.name:
-                return app
+            try:
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == self.name:
+                    return app
+            except GLib.Error:
+                pass  # a program that has just ended, still listed
         return None
 
     def find(self, name):
@@ -59,6 +63,19 @@ class Program:
         """What the sign on the banner said last."""
         node = self.find("Bildirim")
         return node.description if node is not None else None
+
+
+def table(node):
+    """A table as a screen reader reads it: its column heads, its rows (each a list of its
+    cells' texts) and the rows selected; None without a table."""
+    if node is None:
+        return None
+    t = node.queryTable()
+    return (
+        [t.getColumnDescription(c) for c in range(t.nColumns)],
+        [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)],
+        list(t.getSelectedRows()),
+    )
 
 
 def descendants(node):

@@ -22,11 +22,20 @@ import pyatspi
 import atspi
 import spreadsheet
 from browser import StandInBrowser
-from desk import NOTHING_TO_QUOTE, clipboard, put_on_clipboard, type_example
-from examples import EXAMPLES, quote_of
+from desk import NOTHING_TO_QUOTE, clipboard, enter, put_on_clipboard, type_example
+from examples import EXAMPLES, grand_total, quote_of
 from window import centre, entries, spoken
 from harness import check, expect_soon, output_folder, run, stop_started, wait_for
-from x_screen import click, require_virtual_screen, start_program, warning_box, xdotool
+from x_screen import (
+    click,
+    close_window,
+    require_virtual_screen,
+    start_program,
+    type_into,
+    warning_box,
+    windows_named,
+    xdotool,
+)
 
 OUT, PROGRAM, TITLE = sys.argv[1:4]
 CHOSEN = sys.argv[4:]
@@ -290,6 +299,161 @@ def a_grade_stays_text_in_any_locale(window):
         )
 
 
+def quote_table():
+    return atspi.table(APP.find("Teklif satırları"))
+
+
+def quote_rows():
+    """The quote window's rows as a screen reader reads them: each row's first cell (shape and
+    size) and its four results; and the rows selected."""
+    found = quote_table()
+    if found is None:
+        return None
+    return [[row[0]] + row[4:] for row in found[1]], found[2]
+
+
+def quote_total():
+    """The quote window's grand total, as a screen reader reads it."""
+    app = APP.application()
+    for node in atspi.descendants(app) if app is not None else []:
+        if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("Genel toplam"):
+            return node.name
+    return None
+
+
+def line_of(example, shape_and_size):
+    return [shape_and_size] + [r for r in example.results]
+
+
+def the_quote_of_many_lines(window):
+    """Three lines of two shapes added by F3, the round bar twice in two sizes (A, D, then C in
+    A's panel); F3 again on an unchanged panel adds nothing. In the quote window, reached by
+    F6: a line deleted and brought back, one moved; F2; the clipboard's text and table read
+    back; Escape hides the window and the focus is back where it was."""
+    a, c, d = EXAMPLES["A"], EXAMPLES["C"], EXAMPLES["D"]
+    enter(window, a)
+    xdotool("key", "F3")
+    expect_soon(
+        APP.notice,
+        "Teklife 1. satır eklendi. Genel toplam: 0,617 kg, Tutarı 617,00.",
+        "F3 adds A as the first line",
+    )
+    expect_soon(APP.focused_name, spoken("fiyat1"), "the focus stays in fiyat1")
+    expect_soon(lambda: len(windows_named("Teklif")), 1, "the quote window shows", seconds=0)
+    enter(window, d)
+    xdotool("key", "F3")
+    expect_soon(
+        APP.notice,
+        "Teklife 2. satır eklendi. %s." % grand_total("A D"),
+        "F3 adds D as the second line",
+    )
+    # Panel 1 again, for C: whole bars of another size, without a price.
+    type_into(window, centre("d1"), c.size)
+    type_into(window, centre("miktar1"), c.length)
+    xdotool("key", "Tab", *["Down"] * entries("birim1").index(c.unit))
+    click(window, *centre("fiyat1"))
+    xdotool("key", "End", "shift+Home", "BackSpace", "F3")
+    expect_soon(
+        APP.notice,
+        "Teklife 3. satır eklendi. %s." % grand_total("A C D"),
+        "F3 adds C, a round bar of another size, as the third line",
+    )
+    xdotool("key", "F3")
+    expect_soon(
+        APP.notice,
+        "Bu hesap teklifin 3. satırında zaten var; eklenmedi. %s." % grand_total("A C D"),
+        "F3 again on the unchanged panel adds nothing and says so",
+    )
+
+    xdotool("key", "F6")
+    expect_soon(APP.focused_name, "Teklif satırları", "F6 gives the quote's table the focus")
+    lines = [
+        line_of(a, "Yuvarlak 10 mm"),
+        line_of(d, "Kare 100 mm"),
+        line_of(c, "Yuvarlak 20 mm"),
+    ]
+    expect_soon(
+        lambda: (quote_table() or [None])[0],
+        [
+            "Şekil ve ölçü",
+            "Stok Kodu",
+            "Miktar × Adet",
+            "Testere Ebadı",
+            "Miktarı (kg)",
+            "Firesi (kg)",
+            "Toplam (kg)",
+            "Tutarı",
+        ],
+        "the table's columns have their heads",
+    )
+    expect_soon(quote_rows, (lines, [2]), "three lines, the last added chosen")
+    xdotool("key", "Up", "Delete")
+    expect_soon(quote_rows, ([lines[0], lines[2]], [1]), "Delete removes the chosen line (D)")
+    expect_soon(quote_total, grand_total("A C"), "the grand total follows")
+    xdotool("key", "ctrl+z")
+    expect_soon(quote_rows, (lines, [1]), "Ctrl+Z brings D back to its place")
+    xdotool("key", "ctrl+Up")
+    expect_soon(quote_rows, ([lines[1], lines[0], lines[2]], [0]), "Ctrl+Up moves D to the top")
+    put_on_clipboard()
+    xdotool("key", "F2")
+    expect_soon(
+        clipboard,
+        quote_of("D", "A", "C", total="A C D"),
+        "F2 copies the lines in their order with the grand total",
+    )
+    expect_soon(APP.notice, "Teklifin 3 satırı kopyalandı.", "the sign says so")
+    rows = spreadsheet.cells(clipboard("text/html") or "", OUT)
+    expect_soon(
+        lambda: [tuple((row + [None] * 13)[i] for i in (0, 1, 10, 12)) for row in rows[1:]],
+        [
+            (("text", "Kare"), ("float", 100), ("float", 39250.243), ("float", 58875.36)),
+            (("text", "Yuvarlak"), ("float", 10), ("float", 0.617), ("float", 617)),
+            (("text", "Yuvarlak"), ("float", 20), ("float", 29.593), None),
+            (("text", "Genel toplam"), None, ("float", 39280.453), None),
+        ],
+        "a spreadsheet makes a row of each line and the grand total",
+        seconds=0,
+    )
+    xdotool("key", "Escape")
+    expect_soon(lambda: len(windows_named("Teklif")), 0, "Escape hides the quote window")
+    expect_soon(APP.focused_name, spoken("fiyat1"), "the focus is back in fiyat1")
+
+
+def the_close_question(window):
+    """F3 on a panel whose price is warned of adds nothing. Closing the window with a line no
+    copy has taken asks first, and says how many lines: Return keeps the program (the safe
+    answer is the default), "Kapat" ends it."""
+    enter(window, EXAMPLES["A"])
+    xdotool("key", "F3")
+    expect_soon(APP.notice, lambda said: said and said.startswith("Teklife 1."), "A added")
+    type_into(window, centre("fiyat1"), "1,2,3")
+    xdotool("key", "F3")
+    box = warning_box()
+    expect_soon(
+        lambda: APP.alert_text() or "",
+        lambda said: "Lütfen geçerli bir fiyat giriniz!" in said,
+        "F3 with a bad price warns",
+    )
+    if box:
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "Return")
+    expect_soon(APP.focused_name, spoken("fiyat1"), "the focus is in fiyat1 once the box is closed")
+    asked = "Teklifin 1 satırı kopyalanmadı. Program kapansın mı? Teklif kapanınca silinir."
+    for answer, ends in ((["Return"], False), (["Tab", "space"], True)):
+        close_window(window)
+        expect_soon(
+            lambda: APP.alert_text() or "", lambda said: asked in said, "closing asks first"
+        )
+        xdotool("key", *answer)
+        if ends:
+            expect_soon(
+                lambda: APP.application() is None, True, "Kapat ends the program", seconds=30
+            )
+        else:
+            expect_soon(lambda: APP.alert_text(), None, "Return answers Vazgeç: the box goes")
+            expect_soon(APP.focused_name, spoken("fiyat1"), "the program stays, the focus too")
+
+
 SCENARIOS = [
     the_focus_starts_in_the_first_list,
     nothing_to_quote,
@@ -302,6 +466,8 @@ SCENARIOS = [
     the_site_opens_once,
     the_quote_by_f2,
     a_grade_stays_text_in_any_locale,
+    the_quote_of_many_lines,
+    the_close_question,
 ]
 
 

@@ -41,10 +41,15 @@ def _example(name):
 EXAMPLES = {name: _example(name) for name in _INI.sections() if len(name) == 1}
 
 
-def quote_of(*names):
-    """The quote's text of the examples in panels in that order; with two or more, their grand
-    total below."""
+def quote_of(*names, total=None):
+    """The quote's text of the examples in that order; with two or more, their grand total
+    below, as the file names it (total: its name for the same examples in another order)."""
     text = "".join(EXAMPLES[n].quote_line for n in names)
     if len(names) > 1:
-        text += _INI["grand totals"][" ".join(names)] + "\n"
+        text += grand_total(total or " ".join(names)) + "\n"
     return text
+
+
+def grand_total(names):
+    """The grand total line of the examples named, "A D" ("Genel toplam: ...")."""
+    return _INI["grand totals"][names]

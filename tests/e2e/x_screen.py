@@ -1,6 +1,8 @@
 """The test's virtual X server (scripts/virtual_screen starts one for each test): the program's
 window on it, found by its title, and real X key and mouse events sent to it with xdotool."""
 
+import ctypes
+import ctypes.util
 import os
 import subprocess
 
@@ -16,15 +18,17 @@ def require_virtual_screen():
 
 def window_named(title, seconds=30):
     """The id of the visible window of exactly that title once it shows, or None."""
-    found = wait_for(
-        lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-            capture_output=True,
-            text=True,
-        ).stdout.split(),
-        seconds,
-    )
+    found = wait_for(lambda: windows_named(title), seconds)
     return found[0] if found else None
+
+
+def windows_named(title):
+    """The ids of the visible windows of exactly that title, now."""
+    return subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+        capture_output=True,
+        text=True,
+    ).stdout.split()
 
 
 def warning_box(seconds=30):
@@ -70,3 +74,52 @@ def type_into(window, place, text):
     click(window, *place)
     xdotool("key", "End", "shift+Home")
     xdotool("type", "--delay", "40", text)
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def close_window(window):
+    """Asks the window to close as a window manager does when the user clicks its close
+    button: the WM_DELETE_WINDOW message of the WM_PROTOCOLS. (xdotool's windowkill would
+    destroy it, and the test's screen has no window manager to send the message.)"""
+    x = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [
+        ctypes.c_void_p,
+        ctypes.c_ulong,
+        ctypes.c_int,
+        ctypes.c_long,
+        ctypes.POINTER(_Event),
+    ]
+    x.XFlush.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("cannot open the X display")
+    event = _Event()
+    message = event.xclient
+    message.type = 33  # ClientMessage
+    message.window = int(window)
+    message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    message.format = 32
+    message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
+    x.XFlush(display)
+    x.XCloseDisplay(display)

@@ -274,6 +274,7 @@ private Q_SLOTS:
             QCOMPARE(stay.asked, QStringList{"Teklifin 2 satırı kopyalanmadı. Program kapansın "
                                              "mı? Teklif kapanınca silinir."});
             QCOMPARE(stay.defaultButton, QStringLiteral("Vazgeç"));
+            QTRY_COMPARE(QApplication::activeWindow(), &window());
         }
         {
             BoxAnswer close("Kapat");
