@@ -1,13 +1,16 @@
 // Writes what the window is, for the end-to-end tests, as JSON: its client size, every control
 // of the window as the program makes it (name, place, spoken name, kind, a list's entries), the
-// tab order it is made to have, and the places of the painted picture the tests look at. The tests click, read
-// and listen by this file, so a control moved, renamed or spoken otherwise moves them too.
+// tab order it is made to have, and the places of the painted picture the tests look at; and
+// the quote window as F6 makes it (its title, its controls, its table's columns). The tests
+// click, read and listen by this file, so a control moved, renamed or spoken otherwise moves
+// them too.
 //   describe_window FILE
 
 #include "application.h"
 #include "form1.h"
 #include "inputs.h"
 #include "layout.h"
+#include "quote_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,7 +19,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 #include <cstdio>
 
@@ -34,6 +39,10 @@ QString kindOf(QWidget* control)
         return box->isReadOnly() ? QStringLiteral("result") : QStringLiteral("box");
     if (qobject_cast<QComboBox*>(control))
         return QStringLiteral("list");
+    if (qobject_cast<QTableView*>(control))
+        return QStringLiteral("table");
+    if (qobject_cast<QLabel*>(control))
+        return QStringLiteral("text");
     const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
     if (a && a->role() == QAccessible::Link)
         return QStringLiteral("link");
@@ -42,12 +51,22 @@ QString kindOf(QWidget* control)
     return {};
 }
 
+// The name a screen reader gives the control: the one the program gives it, or else the one
+// Qt takes from its text.
+QString spokenName(QWidget* control)
+{
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
 QJsonObject controlOf(QWidget* control)
 {
     QJsonObject o{{"name", control->objectName()},
                   {"kind", kindOf(control)},
                   {"place", place(control->geometry())},
-                  {"spoken", control->accessibleName()}};
+                  {"spoken", spokenName(control)}};
     if (auto* list = qobject_cast<QComboBox*>(control)) {
         QJsonArray entries;
         for (int i = 0; i < list->count(); ++i)
@@ -70,10 +89,16 @@ int main(int argc, char* argv[])
     agirlik::prepareApplication(app);
     agirlik::Form1 window;
 
-    QJsonArray controls;
-    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->objectName().isEmpty() && !kindOf(child).isEmpty())
-            controls.append(controlOf(child));
+    // The controls of a window, of the kinds given.
+    const auto controlsOf = [](const QWidget& of, const QStringList& kinds) {
+        QJsonArray controls;
+        for (QWidget* child : of.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->objectName().isEmpty() && kinds.contains(kindOf(child)))
+                controls.append(controlOf(child));
+        return controls;
+    };
+    // The main window's sign is no control a user reaches: the tests read it by its name.
+    const QJsonArray controls = controlsOf(window, {"box", "result", "list", "button", "link"});
 
     // The order Tab must go through the inputs, as the panels' table of inputs gives it (not
     // as the window's focus chain has it, which is what the tests check against this).
@@ -89,11 +114,29 @@ int main(int argc, char* argv[])
                               {"RowTop", rowTops},           {"RowHeight", l::kRowHeight},
                               {"DividerX", l::kDividerX},    {"ShapeCentreX", l::kShapeCentreX}};
 
+    // The quote window, as F6 makes it. Its controls are laid out by their texts' fonts:
+    // their places are the platform's, and the tests reach them by keys.
+    window.switchWindows();
+    const agirlik::QuoteWindow& quote = *window.quoteWindow();
+    QJsonArray columns;
+    const QAbstractItemModel& table = *quote.findChild<QTableView*>()->model();
+    for (int c = 0; c < table.columnCount(); ++c)
+        columns.append(table.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    QJsonArray quoteControls;
+    for (const QJsonValue control : controlsOf(quote, {"table", "text", "button"})) {
+        QJsonObject o = control.toObject();
+        o.remove("place");
+        quoteControls.append(o);
+    }
+    const QJsonObject quoteWindow{
+        {"title", quote.windowTitle()}, {"controls", quoteControls}, {"columns", columns}};
+
     const QJsonObject description{{"title", window.windowTitle()},
                                   {"client", QJsonArray{window.width(), window.height()}},
                                   {"controls", controls},
                                   {"tab_order", tabOrder},
-                                  {"picture", picture}};
+                                  {"picture", picture},
+                                  {"quote_window", quoteWindow}};
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(QJsonDocument(description).toJson()) < 0 || !file.flush()) {

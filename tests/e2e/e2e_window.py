@@ -24,7 +24,7 @@ import spreadsheet
 from browser import StandInBrowser
 from desk import NOTHING_TO_QUOTE, clipboard, enter, put_on_clipboard, type_example
 from examples import EXAMPLES, grand_total, quote_of
-from window import centre, entries, spoken
+from window import QUOTE_WINDOW, centre, entries, quote_spoken, spoken
 from harness import check, expect_soon, output_folder, run, stop_started, wait_for
 from x_screen import (
     click,
@@ -300,7 +300,7 @@ def a_grade_stays_text_in_any_locale(window):
 
 
 def quote_table():
-    return atspi.table(APP.find("Teklif satırları"))
+    return atspi.table(APP.find(quote_spoken("teklifSatirlari")))
 
 
 def quote_rows():
@@ -339,7 +339,9 @@ def the_quote_of_many_lines(window):
         "F3 adds A as the first line",
     )
     expect_soon(APP.focused_name, spoken("fiyat1"), "the focus stays in fiyat1")
-    expect_soon(lambda: len(windows_named("Teklif")), 1, "the quote window shows", seconds=0)
+    expect_soon(
+        lambda: len(windows_named(QUOTE_WINDOW["title"])), 1, "the quote window shows", seconds=0
+    )
     enter(window, d)
     xdotool("key", "F3")
     expect_soon(
@@ -366,7 +368,9 @@ def the_quote_of_many_lines(window):
     )
 
     xdotool("key", "F6")
-    expect_soon(APP.focused_name, "Teklif satırları", "F6 gives the quote's table the focus")
+    expect_soon(
+        APP.focused_name, quote_spoken("teklifSatirlari"), "F6 gives the quote's table the focus"
+    )
     lines = [
         line_of(a, "Yuvarlak 10 mm"),
         line_of(d, "Kare 100 mm"),
@@ -374,16 +378,7 @@ def the_quote_of_many_lines(window):
     ]
     expect_soon(
         lambda: (quote_table() or [None])[0],
-        [
-            "Şekil ve ölçü",
-            "Stok Kodu",
-            "Miktar × Adet",
-            "Testere Ebadı",
-            "Miktarı (kg)",
-            "Firesi (kg)",
-            "Toplam (kg)",
-            "Tutarı",
-        ],
+        QUOTE_WINDOW["columns"],
         "the table's columns have their heads",
     )
     expect_soon(quote_rows, (lines, [2]), "three lines, the last added chosen")
@@ -415,7 +410,9 @@ def the_quote_of_many_lines(window):
         seconds=0,
     )
     xdotool("key", "Escape")
-    expect_soon(lambda: len(windows_named("Teklif")), 0, "Escape hides the quote window")
+    expect_soon(
+        lambda: len(windows_named(QUOTE_WINDOW["title"])), 0, "Escape hides the quote window"
+    )
     expect_soon(APP.focused_name, spoken("fiyat1"), "the focus is back in fiyat1")
 
 

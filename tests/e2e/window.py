@@ -5,6 +5,9 @@ picture, so that the end-to-end tests click, read and listen where the program p
 
     place("d4") -> (327, 501, 90, 19)      centre("d4") -> (372, 510)
     spoken("d4") -> "Lama , Sac, Genişlik mm"      entries("birim1") -> ["MM", "CM", "M", "BOY"]
+
+And the quote window, as F6 makes it: QUOTE_WINDOW["title"] -> "Teklif",
+QUOTE_WINDOW["columns"] -> its table's heads, quote_spoken("teklifSatirlari") -> "Teklif satırları".
 """
 
 import json
@@ -23,6 +26,8 @@ CONTROLS = {c["name"]: c for c in _WINDOW["controls"]}
 TAB_ORDER = _WINDOW["tab_order"]
 CLIENT = tuple(_WINDOW["client"])  # width, height
 PICTURE = _WINDOW["picture"]  # "Banner", "NamePlate": places; "RowTop", "RowHeight" ...
+QUOTE_WINDOW = _WINDOW["quote_window"]  # "title", "columns", "controls"
+_QUOTE_CONTROLS = {c["name"]: c for c in QUOTE_WINDOW["controls"]}
 
 
 def place(name):
@@ -49,3 +54,8 @@ def kind(name):
 def entries(name):
     """A list's entries, top to bottom."""
     return CONTROLS[name]["entries"]
+
+
+def quote_spoken(name):
+    """What a screen reader calls a control of the quote window."""
+    return _QUOTE_CONTROLS[name]["spoken"]
