@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -134,7 +135,17 @@ void QuoteWindow::choose(std::size_t line)
     if (!m_lines.empty()) {
         const QModelIndex row =
             m_table->index(static_cast<int>(std::min(line, m_lines.size() - 1)), 0);
-        m_view->setCurrentIndex(row);
+        if (m_view->hasFocus()) {
+            m_view->setCurrentIndex(row);
+        } else {
+            // The table view tells screen readers that the focus has moved to its new current
+            // cell even when it has no focus, as when F3 adds a line from the main window: the
+            // reader would leave the box the user is in. Chosen quietly, and painted.
+            const QSignalBlocker quiet(m_view->selectionModel());
+            m_view->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
+                                                               QItemSelectionModel::Rows);
+            m_view->viewport()->update();
+        }
         m_view->scrollTo(row);
     }
     updateActions();

@@ -66,6 +66,23 @@ WALK = [
     (["Return"], ["Kare, Kare mm text"]),
     (["F2"], ["1 panelin teklifi kopyalandı."]),  # the quote of panel 1, from panel 2
     (["Tab"], ["Kare, Miktar text"]),  # a step after it, in which no second telling may come
+    # The quote of many lines: panel 1's calculation added by F3, a second F3 that adds
+    # nothing, the quote window by F6, its line deleted and brought back, F2, Escape.
+    (["shift+Tab", "shift+Tab", "shift+Tab"], ["Yuvarlak, Adet text"]),
+    (
+        ["F3"],
+        [
+            "Teklife 1. satır eklendi: Yuvarlak 20 mm, Demir Alaşımları, 100 cm × 1 adet, testere"
+            " 27 x 0.9 mm: Miktarı 2,466 kg, Firesi 0,004 kg, Toplam 2,470 kg, Tutarı 12,35 (kg"
+            " fiyatı 5). Genel toplam: 2,470 kg, Tutarı 12,35."
+        ],
+    ),
+    (["F3"], ["Bu hesap teklifin 1. satırında zaten var; eklenmedi"]),
+    (["F6"], ["Teklif satırları"]),
+    (["Delete"], ["1. satır silindi: Yuvarlak 20 mm. Ctrl+Z geri getirir."]),
+    (["ctrl+z"], ["Yuvarlak 20 mm 1. satıra geri geldi. Genel toplam: 2,470 kg, Tutarı 12,35."]),
+    (["F2"], ["Teklifin 1 satırı kopyalandı."]),
+    (["Escape"], ["Yuvarlak, Adet text"]),
 ]
 
 # Where the mouse presses to open a list: its centre, where the window puts it; the entries
@@ -84,6 +101,11 @@ ECHOES = {
     "Down": [],
     "Up": [],
     "alt+Down": ["left alt "],
+    "F3": [],
+    "F6": [],
+    "Delete": [],
+    "ctrl+z": [],
+    "Escape": [],
 }
 
 
@@ -293,14 +315,19 @@ def main():
         else:
             said = [u for u in said if u.startswith("notification")]
             check(not said, "%-26s not announced again: %s" % (" ".join(keys), said))
-    results = [u for u in heard if "Miktarı" in u]
+    results = [u for u in heard if "Miktarı" in u and "Kg" in u]  # the panel's, not a quote's
     check(len(results) == 1, "the results are heard once, not at the warning: %s" % results)
     told = [u for u in heard if "teklifi kopyalandı" in u or "Kopyalanacak hesap yok" in u]
     check(len(told) == 2, "each press of the quote key is told once: %s" % told)
     check(
-        any("F2 hesaplanan panellerin teklifini panoya kopyalar" in u for u in heard),
-        "the window's description names the quote key",
+        any("F2 teklifi panoya kopyalar" in u and "F3 hesabı teklife ekler" in u for u in heard),
+        "the window's description names the quote's keys",
     )
+    # A line added from the main window leaves the reader where the user is: the quote's
+    # table is first heard when F6 takes the focus there.
+    f6 = next(i for i, step in enumerate(WALK) if step[0] == ["F6"])
+    early = [u for step in steps[:f6] for u in step if "Teklif satırları" in u]
+    check(not early, "the quote's table is not heard before F6: %s" % early)
     print("heard: " + os.path.join(OUT, "heard.txt"))
 
 
