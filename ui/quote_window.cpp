@@ -101,7 +101,7 @@ QuoteWindow::QuoteWindow(QuoteLines& lines, QWidget* mainWindow)
     setAccessibleDescription(QStringLiteral(
         "Delete seçili satırı siler, Ctrl+Z geri getirir, Ctrl+Yukarı ve Ctrl+Aşağı taşır. F2 "
         "teklifi kopyalar. Escape pencereyi gizler, F6 ana pencereye döner."));
-    resize(900, 320);
+    resize(900, 280);
     refresh(0);
 }
 

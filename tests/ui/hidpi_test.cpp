@@ -5,6 +5,8 @@
 #include "text_fits.h"
 #include "window_fixture.h"
 
+#include "quote_window.h"
+
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -78,6 +80,22 @@ private Q_SLOTS:
     {
         QCOMPARE(window().devicePixelRatioF(), 2.0);
         const QStringList cut = textsThatDoNotFit(window());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    void the_quote_window_is_drawn_at_200_percent_whole()
+    {
+        fill("A");
+        box("d1")->setFocus();
+        QTest::keyClick(box("d1"), Qt::Key_F3);
+        const QWidget* quote = window().quoteWindow();
+        QVERIFY(quote && quote->isVisible());
+        QCOMPARE(quote->devicePixelRatioF(), 2.0);
+        // Its title bar's icon from the icon's own drawing of twice the size, as the main
+        // window's.
+        QCOMPARE(quote->windowIcon().pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
+        QCOMPARE(quote->windowIcon().availableSizes(), window().windowIcon().availableSizes());
+        const QStringList cut = quoteTextsThatDoNotFit(*quote);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };

@@ -8,6 +8,8 @@
 #include "text_fits.h"
 #include "window_fixture.h"
 
+#include "quote_window.h"
+
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -61,6 +63,19 @@ private Q_SLOTS:
     void every_list_entry_and_usual_box_text_fits_its_control()
     {
         const QStringList cut = textsThatDoNotFit(window());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    void the_quote_windows_texts_fit()
+    {
+        // Its widest line: example D's figures, its largest.
+        fill("D");
+        box("d2")->setFocus();
+        QTest::keyClick(box("d2"), Qt::Key_F3);
+        const QWidget* quote = window().quoteWindow();
+        QVERIFY(quote && quote->isVisible());
+        QCOMPARE(quote->style()->name(), window().style()->name());
+        const QStringList cut = quoteTextsThatDoNotFit(*quote);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };

@@ -4,13 +4,17 @@
 // A text fits where its ink does (the space after its last letter may fall outside); one that
 // does not is cut where it is drawn ("Demir Alaşım").
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTableView>
 #include <QWidget>
 
 // The widest texts a desk usually sees in a box: a length, a price, and results of six
@@ -85,5 +89,36 @@ inline QStringList textsThatDoNotFit(const QWidget& window)
                 cut << misfit(box, text, width, room);
         }
     }
+    return cut;
+}
+
+// The same for the quote window: every column head and cell of its table in its column, every
+// button's text on its button, the grand total on its line.
+inline QStringList quoteTextsThatDoNotFit(const QWidget& quoteWindow)
+{
+    QStringList cut;
+    const auto fits = [&cut](const QWidget* widget, const QString& text, int room) {
+        const int width = inkWidth(widget, text);
+        if (width > room)
+            cut << misfit(widget, text, width, room);
+    };
+    for (const QTableView* table : quoteWindow.findChildren<QTableView*>()) {
+        const QHeaderView* heads = table->horizontalHeader();
+        const int headMargin = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        const QAbstractItemModel* model = table->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            fits(heads, model->headerData(c, Qt::Horizontal).toString(),
+                 heads->sectionSize(c) - headMargin);
+            for (int r = 0; r < model->rowCount(); ++r)
+                fits(table, model->index(r, c).data().toString(),
+                     table->columnWidth(c) - cellMargin);
+        }
+    }
+    for (const QAbstractButton* button : quoteWindow.findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->width() < button->sizeHint().width())
+            cut << misfit(button, button->text(), button->sizeHint().width(), button->width());
+    for (const QLabel* label : quoteWindow.findChildren<QLabel*>())
+        fits(label, label->text(), label->contentsRect().width());
     return cut;
 }
