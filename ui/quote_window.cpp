@@ -89,7 +89,8 @@ QuoteWindow::QuoteWindow(QuoteLines& lines, QWidget* mainWindow)
     m_undo =
         addKey(QStringLiteral("Geri getir (Ctrl+Z)"), kUndoRemoveKey, &QuoteWindow::undoRemove);
     button(m_undo, QStringLiteral("geriGetir"));
-    m_clear = addKey(QStringLiteral("Teklifi temizle…"), kClearQuoteKey, &QuoteWindow::clearAll);
+    m_clear =
+        addKey(QStringLiteral("Temizle… (Ctrl+Delete)"), kClearQuoteKey, &QuoteWindow::clearAll);
     button(m_clear, QStringLiteral("temizle"));
     buttons->addStretch();
     addKey(QStringLiteral("Gizle"), kHideQuoteKey, &QuoteWindow::leaveHidden);
@@ -100,7 +101,8 @@ QuoteWindow::QuoteWindow(QuoteLines& lines, QWidget* mainWindow)
     column->addLayout(buttons);
     setAccessibleDescription(QStringLiteral(
         "Delete seçili satırı siler, Ctrl+Z geri getirir, Ctrl+Yukarı ve Ctrl+Aşağı taşır. F2 "
-        "teklifi kopyalar. Escape pencereyi gizler, F6 ana pencereye döner."));
+        "teklifi kopyalar, Ctrl+Delete sorup temizler. Escape pencereyi gizler, F6 ana pencereye "
+        "döner."));
     resize(900, 280);
     refresh(0);
 }
