@@ -150,8 +150,9 @@ void Form1::copyQuote()
 
 void Form1::addToQuote(Panel& panel)
 {
-    // A warning stops it as it stops F1: nothing is added.
-    if (!panel.calculate() || !panel.lastCalculation())
+    // A warning stops it as it stops F1: nothing is added. What was added is announced with
+    // its results, once.
+    if (!panel.calculate(Panel::Results::Shown) || !panel.lastCalculation())
         return;
     const bool first = m_quote.empty();
     QuoteWindow& window = makeQuoteWindow();

@@ -179,7 +179,7 @@ PanelTexts Panel::texts() const
     return texts;
 }
 
-bool Panel::calculate()
+bool Panel::calculate(Results told)
 {
     const PanelTexts texts = this->texts();
     const Outcome outcome = hesapla(shape(), texts);
@@ -191,7 +191,7 @@ bool Panel::calculate()
         if (results->cost)
             c.sonuc[3]->setText(fromCore(*results->cost));
         m_last = Calculation{shape(), texts, *results};
-        if (!outcome.warning)
+        if (!outcome.warning && told == Results::Announced)
             announce(fromCore(resultsSentence(*results, kKilogramWord)));
     }
     if (const auto& warning = outcome.warning) {

@@ -46,10 +46,11 @@ public:
     // The inputs in tab order.
     QList<QWidget*> inputs() const;
 
-    // Reads the panel's texts, runs hesapla and shows the outcome: the results in
-    // the result boxes, or the warning box and then the focus on the input it names. True when
-    // the results came without a warning.
-    bool calculate();
+    // Reads the panel's texts, runs hesapla and shows the outcome: the results in the result
+    // boxes (and announced, unless the caller says more of them), or the warning box and then
+    // the focus on the input it names. True when the results came without a warning.
+    enum class Results { Announced, Shown };
+    bool calculate(Results results = Results::Announced);
 
     // The panel's texts and list positions as they stand.
     PanelTexts texts() const;
