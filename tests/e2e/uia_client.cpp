@@ -5,11 +5,13 @@
 //
 //   uia_client.exe         (commands on standard input, one a line)
 //     tree TITLE           every element of the top-level window of that caption
+//     shown TITLE          whether Windows shows the top-level window of that caption
 //     quit                 ends
 //
 // Output, UTF-8, one line each, fields separated by tabs:
 //   element TYPE ID NAME FOCUSABLE LEFT TOP RIGHT BOTTOM   (then "end")
 //   focus|text|selected TYPE ID NAME                       (as the events come)
+//   shown|hidden|no window TITLE
 // TYPE is the UIA control type's number, ID the AutomationId. Values, property changes and
 // notification events are not there: Wine's UI Automation does not deliver them.
 
@@ -185,6 +187,14 @@ int main()
             break;
         if (command.rfind("tree ", 0) == 0)
             printTree(automation, cache, command.substr(5));
+        if (command.rfind("shown ", 0) == 0) {
+            const std::string title = command.substr(6);
+            const HWND window = FindWindowW(nullptr, wide(title).c_str());
+            print((!window                   ? "no window\t"
+                   : IsWindowVisible(window) ? "shown\t"
+                                             : "hidden\t") +
+                  title);
+        }
     }
     automation->RemoveAllEventHandlers();
     desktop->Release();

@@ -6,7 +6,8 @@ Files, the common Start menu, HKLM), each once more over itself; the program sta
 kind's Start menu shortcut; worked examples typed into three panels with real X key events and
 calculated by F1, the results read back as a user copies them (Ctrl+C into the clipboard, which
 Wine shares with X); the program file's version information; the window against the drawing it
-shows (background and Hesapla pictures); the warning for an empty input; and each kind's
+shows (background and Hesapla pictures); the warning for an empty input; the quote of many
+lines (F3 from three panels, F2, a line deleted in the quote window); and each kind's
 uninstaller, run as the list of installed programs runs it, removing every file, shortcut and
 registry entry of its own install and nothing of the other. Then, for each kind, an install
 into a folder of the user's choosing (/D=, Turkish letters in its path) upgraded there by an
@@ -31,7 +32,7 @@ import time
 
 import pefile
 
-from window import CLIENT, PICTURE, centre, place
+from window import CLIENT, PICTURE, QUOTE_WINDOW, centre, place
 from wine import Wine
 from desk import D, D5, TYPED, clipboard, put_on_clipboard, type_examples
 from examples import quote_of
@@ -233,6 +234,7 @@ def scenario(wine):
         compare_with_drawing(window)
         quote(window)
         warning(window)
+        quote_of_many_lines(window)
     wine.end_programs()
     uninstall(wine, FOR_ME, before)
     uninstall(wine, FOR_ALL, before)
@@ -455,6 +457,32 @@ def quote(window):
         and "Genel toplam" in table,
         "the clipboard also holds the quote as a table: %r" % table[:300],
     )
+
+
+def quote_of_many_lines(window):
+    """F3 in panels 4, 1 and 2 (examples B, A and D calculated there) adds them to the quote
+    in that order and shows the quote window; F2 copies the three lines with their grand
+    total; F6, then Delete on the chosen line (the last added) and F2 copy the other two."""
+    for example in (TYPED[2], TYPED[0], TYPED[1]):
+        click(window, *D[example.panel])
+        xdotool("key", "F3")
+    check(window_named(QUOTE_WINDOW["title"], 30), "F3 shows the quote window")
+    put_on_clipboard()
+    xdotool("key", "F2")
+    expect_soon(
+        clipboard,
+        quote_of("B", "A", "D", total="A D B"),
+        "F2 copies the quote's three lines in their order, with their grand total",
+    )
+    put_on_clipboard()
+    xdotool("key", "F6", "Delete", "F2")
+    expect_soon(
+        clipboard,
+        quote_of("B", "A", total="A B"),
+        "in the quote window, Delete removes the chosen line and F2 copies the rest",
+    )
+    # (Escape hides the window: windows_screen_reader asks Windows. Wine, with no window
+    # manager, leaves its X window mapped.)
 
 
 def warning(window):

@@ -6,7 +6,9 @@ typed. Every input, list, result box, Hesapla picture and the banner link has it
 and control type; Tab moves the focus through the window's tab order; a list changed by an
 arrow key or a letter reports its new entry; F1 announces the results once, and F2 what it
 copied; a warning shows its text and "Tamam", and Return gives the focus back to the box it
-names.
+names. F3 adds the panel's calculation to the quote and announces it, the focus staying in the
+box; F6 takes it to the quote window's chosen line, whose table gives its heads and cells
+row by row; Escape brings it back.
 
 Wine delivers no notification event and no value change to a client, so those are read where
 the program raises them: a stand-in for UIAutomationCore.dll beside the installed program
@@ -26,7 +28,8 @@ import time
 
 from desk import NOTHING_TO_QUOTE, enter
 from examples import EXAMPLES
-from window import CONTROLS as DESCRIBED, PICTURE, TAB_ORDER, centre, kind, spoken
+from window import CONTROLS as DESCRIBED
+from window import PICTURE, QUOTE_WINDOW, TAB_ORDER, centre, kind, quote_spoken, spoken
 from wine import Wine
 from harness import check, output_folder, run, wait_for
 from x_screen import click, require_virtual_screen, warning_box, window_named, xdotool
@@ -36,6 +39,7 @@ OUT = output_folder(OUT)
 
 # UI Automation's control types.
 BUTTON, COMBO_BOX, EDIT, HYPERLINK, TEXT = 50000, 50003, 50004, 50005, 50020
+DATA_GRID, DATA_ITEM, HEADER, HEADER_ITEM, TABLE = 50028, 50029, 50034, 50035, 50036
 
 # The window's controls as UI Automation must give them: (object name, spoken name, control
 # type), and the tab order, as the build describes the window.
@@ -49,6 +53,14 @@ RESULTS_A = EXAMPLE.spoken
 # What F2 says once example A is calculated.
 COPIED = "1 panelin teklifi kopyalandı."
 IMAGE3 = centre("Image3")
+# What F3 on example A says, and F2 once the quote holds that line.
+ADDED_A = (
+    "Teklife 1. satır eklendi: "
+    + EXAMPLE.quote_line.strip()
+    + ". Genel toplam: 0,617 kg, Tutarı 617,00."
+)
+COPIED_LINES = "Teklifin 1 satırı kopyalandı."
+QUOTE_TABLE = quote_spoken("teklifSatirlari")
 
 
 class Client:
@@ -90,13 +102,30 @@ class Client:
             except queue.Empty:
                 pass
 
-    def tree(self, title):
-        """The elements of a top-level window: {name: (control type, focusable)}."""
+    def elements(self, title):
+        """The elements of a top-level window, in the tree's order: (control type, name,
+        focusable, (left, top, right, bottom))."""
         since = len(self.lines)
         self.send("tree " + title)
         if not self.wait_for(lambda line: line[0] == "end", since, 60):
-            return {}
-        return {e[3]: (int(e[1]), e[4] == "1") for e in self.lines[since:] if e[0] == "element"}
+            return []
+        return [
+            (int(e[1]), e[3], e[4] == "1", tuple(int(v) for v in e[5:9]))
+            for e in self.lines[since:]
+            if e[0] == "element"
+        ]
+
+    def tree(self, title):
+        """The elements of a top-level window: {name: (control type, focusable)}."""
+        return {name: (kind_, focusable) for kind_, name, focusable, _ in self.elements(title)}
+
+    def shown(self, title):
+        """Whether Windows shows the top-level window of that title: "shown", "hidden" or
+        "no window"."""
+        since = len(self.lines)
+        self.send("shown " + title)
+        line = self.wait_for(lambda line: line[-1] == title and line[0] != "element", since)
+        return line[0] if line else None
 
     def end(self):
         try:
@@ -163,9 +192,11 @@ def scenario(wine):
         list_changes(client, folder, focus)
         results_by_f1(client, window, folder)
         warning(client, window, folder)
+        the_quote(client, window, folder)
         # Over the whole walk, each announcement was raised once (the last F2's has come).
         check(
-            notifications(folder) == ["CM", NOTHING_TO_QUOTE, RESULTS_A, COPIED, COPIED],
+            notifications(folder)
+            == ["CM", NOTHING_TO_QUOTE, RESULTS_A, COPIED, COPIED, ADDED_A, COPIED_LINES],
             "announced over the walk: %s" % notifications(folder),
         )
     finally:
@@ -278,6 +309,66 @@ def warning(client, window, folder):
     check(back, "Return closes it and gives the focus back to d3, the box it names")
     heard = heard_before_f2(folder, heard_before, COPIED)
     check(heard == [], "a warning announces nothing of its own: %s" % heard)
+
+
+def the_quote(client, window, folder):
+    """F3 in panel 1 (example A calculated there) adds it to the quote and says so, the focus
+    staying in the box; F6 takes the focus to the quote window's table, which reads as a table;
+    Escape hides the window and gives the focus back."""
+    since = len(client.lines)
+    click(window, *centre("d1"))
+    client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
+    heard_before = len(notifications(folder))
+    since = len(client.lines)
+    xdotool("key", "F3")
+    check(window_named(QUOTE_WINDOW["title"], 30), "F3 shows the quote window")
+    heard = heard_before_f2(folder, heard_before, COPIED_LINES)
+    check(heard == [ADDED_A], "F3 announces the line added, once: %s" % heard)
+    moved = [line for line in client.lines[since:] if line[0] == "focus"]
+    check(not moved, "the focus stays in d1: no focus event after F3: %s" % moved)
+
+    since = len(client.lines)
+    xdotool("key", "F6")
+    entered = client.wait_for(
+        lambda line: line[0] == "focus" and line[3] in (QUOTE_TABLE, "Yuvarlak 10 mm"), since
+    )
+    check(entered, "F6 takes the focus to the quote's table, its chosen line: %s" % (entered,))
+    # The table as a reader walks it (Wine gives a client no pattern: no row count, no
+    # selection to ask for): its heads, and its cells row by row, from their places.
+    elements = client.elements(QUOTE_WINDOW["title"])
+    tables = [e for e in elements if e[1] == QUOTE_TABLE]
+    check(
+        [e[0] for e in tables] in ([DATA_GRID], [TABLE]),
+        "the quote window has its table: %s" % tables,
+    )
+    headers = [(e[3][1], e[3][0], e[1]) for e in elements if e[0] in (HEADER, HEADER_ITEM)]
+    # The column heads: the top row of heads (the row heads, the line numbers, stand below).
+    heads = [name for top, _, name in sorted(headers) if top == min(headers)[0]]
+    check(
+        heads[: len(QUOTE_WINDOW["columns"])] == QUOTE_WINDOW["columns"],
+        "the columns have their heads, in order: %s" % heads,
+    )
+    rows = {}
+    for kind_, name, _, (left, top, _, _) in elements:
+        if kind_ == DATA_ITEM:
+            rows.setdefault(top, []).append((left, name))
+    rows = [[name for _, name in sorted(cells)] for _, cells in sorted(rows.items())]
+    check(
+        rows
+        == [
+            ["Yuvarlak 10 mm", "Demir Alaşımları", "1000 mm × 1 adet", "27 x 0.9 mm"]
+            + EXAMPLE.results
+        ],
+        "one row, the line added, every cell named: %s" % rows,
+    )
+    since = len(client.lines)
+    xdotool("key", "Escape")
+    back = client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
+    check(back, "Escape gives the focus back to d1")
+    check(
+        client.shown(QUOTE_WINDOW["title"]) == "hidden",
+        "Escape hides the quote window (Windows shows it no more)",
+    )
 
 
 run(main, {"xdotool": "xdotool", "wine": "wine"}, accessibility=False)
