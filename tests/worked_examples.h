@@ -3,9 +3,11 @@
 // benchmark use them: a panel's texts, the results it must show, its quote line and what a
 // screen reader hears.
 //   example("A").results.cost == "617,00"      grandTotal("A D") == "Genel toplam: ...\n"
+//   calculation("A"): what panel 1 keeps of example A
 
 #include "catalogues.h"
 #include "hesapla.h"
+#include "quote.h"
 #include "worked_examples_text.h"
 
 #include <algorithm>
@@ -123,6 +125,13 @@ inline const WorkedExample& example(std::string_view name)
     if (found == all.end())
         throw std::runtime_error("worked_examples.ini: no example " + std::string(name));
     return found->second;
+}
+
+// The example as a panel remembers its calculation: the texts it read, the results it showed.
+inline Calculation calculation(std::string_view name)
+{
+    const WorkedExample& e = example(name);
+    return {e.shape, e.texts, e.results};
 }
 
 // The last line of the quote of the examples named in order, "A D", with its line end.

@@ -10,16 +10,10 @@
 namespace agirlik {
 namespace {
 
-Calculation calculation(std::string_view name)
-{
-    const examples::WorkedExample& e = examples::example(name);
-    return {e.shape, e.texts, e.results};
-}
-
-const Calculation kExampleA = calculation("A");
-const Calculation kExampleB = calculation("B");
-const Calculation kExampleC = calculation("C");
-const Calculation kExampleD = calculation("D");
+const Calculation kExampleA = examples::calculation("A");
+const Calculation kExampleB = examples::calculation("B");
+const Calculation kExampleC = examples::calculation("C");
+const Calculation kExampleD = examples::calculation("D");
 
 std::string quoteText(const QuoteLines& quote) { return makeQuote(quote.lines()).text; }
 
@@ -164,7 +158,7 @@ TEST(QuoteLines, ALineInTheQuoteWindowsColumns)
          kExampleB,
          {"Lama 50 × 10 mm", "Demir Alaşımları", "2,5 m × 2 adet", "27 x 0.9 mm"}},
         {"whole bars", kExampleC, {"Yuvarlak 20 mm", "Demir Alaşımları", "2 boy", ""}},
-        {"another grade", calculation("E"), {"Altıgen 20 mm", "1.2080", "1 boy", ""}},
+        {"another grade", examples::calculation("E"), {"Altıgen 20 mm", "1.2080", "1 boy", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,18 +10,11 @@
 namespace agirlik {
 namespace {
 
-// A worked example as a panel remembers it: the texts it read, the results it showed.
-Calculation calculation(std::string_view name)
-{
-    const examples::WorkedExample& e = examples::example(name);
-    return {e.shape, e.texts, e.results};
-}
-
-const Calculation kExampleA = calculation("A");
-const Calculation kExampleB = calculation("B");
-const Calculation kExampleC = calculation("C");
-const Calculation kExampleD = calculation("D");
-const Calculation kExampleE = calculation("E");
+const Calculation kExampleA = examples::calculation("A");
+const Calculation kExampleB = examples::calculation("B");
+const Calculation kExampleC = examples::calculation("C");
+const Calculation kExampleD = examples::calculation("D");
+const Calculation kExampleE = examples::calculation("E");
 const std::string kLineA = examples::example("A").quoteLine;
 const std::string kLineB = examples::example("B").quoteLine;
 const std::string kLineC = examples::example("C").quoteLine;
