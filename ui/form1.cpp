@@ -11,6 +11,7 @@
 #include "panel.h"
 #include "picture.h"
 #include "platform.h"
+#include "question.h"
 #include "quote_copy.h"
 #include "quote_window.h"
 
@@ -20,9 +21,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -194,17 +193,11 @@ void Form1::closeEvent(QCloseEvent* event)
 {
     if (!m_quote.hasUncopied())
         return event->accept();
-    QMessageBox ask(QMessageBox::Question, windowTitle(),
-                    QStringLiteral("Teklifin %1 satırı kopyalanmadı. Program kapansın mı? "
-                                   "Teklif kapanınca silinir.")
-                        .arg(m_quote.size()),
-                    QMessageBox::NoButton, this);
-    QPushButton* close = ask.addButton(QStringLiteral("Kapat"), QMessageBox::DestructiveRole);
-    QPushButton* stay = ask.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
-    ask.setDefaultButton(stay);
-    ask.setEscapeButton(stay);
-    ask.exec();
-    if (ask.clickedButton() == close)
+    if (confirmed(this,
+                  QStringLiteral("Teklifin %1 satırı kopyalanmadı. Program kapansın mı? Teklif "
+                                 "kapanınca silinir.")
+                      .arg(m_quote.size()),
+                  QStringLiteral("Kapat")))
         return event->accept();
     event->ignore();
     // Back to this window, which the box had (not the quote window beside it).

@@ -3,6 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "core_text.h"
 #include "keys.h"
+#include "question.h"
 #include "quote_lines.h"
 #include "quote_table.h"
 
@@ -12,8 +13,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -222,16 +221,10 @@ void QuoteWindow::clearAll()
 {
     if (m_lines.empty())
         return;
-    QMessageBox ask(QMessageBox::Question, windowTitle(),
-                    QStringLiteral("Teklifin %1 satırının hepsi silinsin mi? Bu geri alınamaz.")
-                        .arg(m_lines.size()),
-                    QMessageBox::NoButton, this);
-    QPushButton* yes = ask.addButton(QStringLiteral("Hepsini sil"), QMessageBox::DestructiveRole);
-    QPushButton* no = ask.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
-    ask.setDefaultButton(no);
-    ask.setEscapeButton(no);
-    ask.exec();
-    if (ask.clickedButton() != yes)
+    if (!confirmed(this,
+                   QStringLiteral("Teklifin %1 satırının hepsi silinsin mi? Bu geri alınamaz.")
+                       .arg(m_lines.size()),
+                   QStringLiteral("Hepsini sil")))
         return;
     m_lines.clear();
     refresh(0);
