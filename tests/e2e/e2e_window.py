@@ -106,17 +106,23 @@ def text_run(name):
 def warning(window):
     """A click on Image1 with d1 empty: the warning, closed with Enter, then the focus in d1."""
     click(window, *centre("Image1"))
+    warned("Lütfen yuvarlak değerini giriniz!", "d1")
+
+
+def warned(text, then_in):
+    """The warning box shows, its text is read out, Return closes it, and the focus is in the
+    box it names."""
     box = warning_box()
     check(bool(box), "the warning box titled Hata shows")
     expect_soon(
-        lambda: APP.alert_text() or "",
-        lambda said: "Lütfen yuvarlak değerini giriniz!" in said,
-        "the warning is read out",
+        lambda: APP.alert_text() or "", lambda said: text in said, "the warning is read out"
     )
     if box:
         xdotool("windowfocus", "--sync", box)
         xdotool("key", "Return")
-    expect_soon(APP.focused_name, spoken("d1"), "the focus is in d1 once the box is closed")
+    expect_soon(
+        APP.focused_name, spoken(then_in), "the focus is in %s once the box is closed" % then_in
+    )
 
 
 def boy_by_keyboard(window):
@@ -425,16 +431,7 @@ def the_close_question(window):
     expect_soon(APP.notice, lambda said: said and said.startswith("Teklife 1."), "A added")
     type_into(window, centre("fiyat1"), "1,2,3")
     xdotool("key", "F3")
-    box = warning_box()
-    expect_soon(
-        lambda: APP.alert_text() or "",
-        lambda said: "Lütfen geçerli bir fiyat giriniz!" in said,
-        "F3 with a bad price warns",
-    )
-    if box:
-        xdotool("windowfocus", "--sync", box)
-        xdotool("key", "Return")
-    expect_soon(APP.focused_name, spoken("fiyat1"), "the focus is in fiyat1 once the box is closed")
+    warned("Lütfen geçerli bir fiyat giriniz!", "fiyat1")
     asked = "Teklifin 1 satırı kopyalanmadı. Program kapansın mı? Teklif kapanınca silinir."
     for answer, ends in ((["Return"], False), (["Tab", "space"], True)):
         close_window(window)
