@@ -1,5 +1,6 @@
 #pragma once
-// The program's one window: four panels on a painted background, and the banner link.
+// The program's main window: four panels on a painted background, and the banner link. It
+// holds the quote of many lines, which its quote window (quote_window.h) shows.
 
 #include "quote_lines.h"
 
@@ -23,7 +24,8 @@ public:
     // The maker's web site, behind the name plate.
     static QUrl makerSite();
 
-    // The key dispatcher: F1 (code 112) in any input of a panel calculates that panel.
+    // The key dispatcher: F1 (code 112) in any input of a panel calculates that panel, F3
+    // (code 114) adds its calculation to the quote.
     void tuskontrol(int keyCode, int panelNumber);
 
     // The quote key (F2), from any control of either window: the quote's lines, or with none

@@ -1,6 +1,7 @@
 #pragma once
-// The quote key: the quote of every panel whose results are on view goes to the clipboard, as
-// Turkish text for an e-mail or the order system and as a table a spreadsheet makes cells of.
+// The quote key: the quote of many lines, or with none the quote of every panel whose results
+// are on view, goes to the clipboard, as Turkish text for an e-mail or the order system and as
+// a table a spreadsheet makes cells of; and the words the user is told of the quote.
 
 #include "quote.h"
 
