@@ -1,5 +1,6 @@
 """The test's virtual X server (scripts/virtual_screen starts one for each test): the program's
-window on it, found by its title, and real X key and mouse events sent to it with xdotool."""
+window on it, found by its title, real X key and mouse events sent to it with xdotool, and the
+request to close it that a window manager sends (through Xlib)."""
 
 import ctypes
 import ctypes.util
