@@ -200,8 +200,6 @@ void Form1::closeEvent(QCloseEvent* event)
                   QStringLiteral("Kapat")))
         return event->accept();
     event->ignore();
-    // Back to this window, which the box had (not the quote window beside it).
-    activateWindow();
 }
 
 void Form1::paintEvent(QPaintEvent*)

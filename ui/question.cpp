@@ -14,6 +14,9 @@ bool confirmed(QWidget* window, const QString& question, const QString& goAhead)
     ask.setDefaultButton(no);
     ask.setEscapeButton(no);
     ask.exec();
+    // The keyboard back to the window that asked, which the box had (with no window manager
+    // to give it back, the keys typed next would be lost).
+    window->activateWindow();
     return ask.clickedButton() == yes;
 }
 
