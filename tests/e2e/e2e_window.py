@@ -335,7 +335,8 @@ def the_quote_of_many_lines(window):
     """Three lines of two shapes added by F3, the round bar twice in two sizes (A, D, then C in
     A's panel); F3 again on an unchanged panel adds nothing. In the quote window, reached by
     F6: a line deleted and brought back, one moved; F2; the clipboard's text and table read
-    back; Escape hides the window and the focus is back where it was."""
+    back; Ctrl+Delete asks and Return keeps the quote; Escape hides the window and the focus
+    is back where it was."""
     a, c, d = EXAMPLES["A"], EXAMPLES["C"], EXAMPLES["D"]
     enter(window, a)
     xdotool("key", "F3")
@@ -414,6 +415,18 @@ def the_quote_of_many_lines(window):
         ],
         "a spreadsheet makes a row of each line and the grand total",
         seconds=0,
+    )
+    # Ctrl+Delete asks first; Return takes the safe answer, and nothing is cleared.
+    xdotool("key", "ctrl+Delete")
+    expect_soon(
+        lambda: APP.alert_text() or "",
+        lambda said: "Teklifin 3 satırının hepsi silinsin mi?" in said,
+        "Ctrl+Delete asks before clearing the quote",
+    )
+    xdotool("key", "Return")
+    expect_soon(lambda: APP.alert_text(), None, "Return answers Vazgeç: the box goes")
+    expect_soon(
+        quote_rows, ([lines[1], lines[0], lines[2]], [0]), "the quote keeps its three lines"
     )
     xdotool("key", "Escape")
     expect_soon(
