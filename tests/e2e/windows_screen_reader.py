@@ -102,6 +102,18 @@ class Client:
             except queue.Empty:
                 pass
 
+    def wait_until(self, done, seconds=30):
+        """Whether done() came true within the time, checked as each line arrives."""
+        deadline = time.time() + seconds
+        while not done():
+            if time.time() > deadline:
+                return False
+            try:
+                self.arrived.get(timeout=max(0.0, deadline - time.time()))
+            except queue.Empty:
+                pass
+        return True
+
     def elements(self, title):
         """The elements of a top-level window, in the tree's order: (control type, name,
         focusable, (left, top, right, bottom))."""
@@ -319,13 +331,33 @@ def the_quote(client, window, folder):
     click(window, *centre("d1"))
     client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
     heard_before = len(notifications(folder))
-    since = len(client.lines)
     xdotool("key", "F3")
     check(window_named(QUOTE_WINDOW["title"], 30), "F3 shows the quote window")
     heard = heard_before_f2(folder, heard_before, COPIED_LINES)
     check(heard == [ADDED_A], "F3 announces the line added, once: %s" % heard)
-    moved = [line for line in client.lines[since:] if line[0] == "focus"]
-    check(not moved, "the focus stays in d1: no focus event after F3: %s" % moved)
+    # Under Wine a box the user focuses may raise its focus event twice, and the click's second
+    # may come after F3 (as may the last of the steps before). So Tab goes on to the next box,
+    # an edit box too: from the click's first event into d1 on (all before it came before F3),
+    # the reader must hear d1 and then that box, as often each, and nothing in between.
+    after_d1 = TAB_ORDER[TAB_ORDER.index("d1") + 1]
+    xdotool("key", "Tab")
+
+    def focus_since():
+        names = [line[3] for line in client.lines[since:] if line[0] == "focus"]
+        return names[names.index(NAME["d1"]) :] if NAME["d1"] in names else names
+
+    def only_d1_then_tab(names):
+        half = len(names) // 2
+        return half > 0 and names == [NAME["d1"]] * half + [NAME[after_d1]] * half
+
+    client.wait_until(lambda: only_d1_then_tab(focus_since()))
+    check(
+        only_d1_then_tab(focus_since()),
+        "the focus stays in d1: F3 raises no focus event: %s" % focus_since(),
+    )
+    since = len(client.lines)
+    xdotool("key", "shift+Tab")
+    client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
 
     since = len(client.lines)
     xdotool("key", "F6")
