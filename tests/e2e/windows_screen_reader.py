@@ -18,6 +18,7 @@ the program raises them: a stand-in for UIAutomationCore.dll beside the installe
         UIA_CLIENT_EXE RECORDER_DLL
 """
 
+import glob
 import os
 import queue
 import shutil
@@ -160,6 +161,23 @@ def recorded(folder, kind):
     return [tuple(line[1:]) for line in lines if line[0] == kind]
 
 
+def recorder_state(folder):
+    """Where a run that records nothing went wrong: which UI Automation DLLs the Wine
+    processes have loaded (the stand-in beside the program, the system's own), and whether the
+    stand-in's log is there."""
+    loaded = set()
+    for maps in glob.glob("/proc/[0-9]*/maps"):
+        try:
+            with open(maps, errors="replace") as f:
+                loaded |= {
+                    line.split(None, 5)[-1].strip() for line in f if "uiautomation" in line.lower()
+                }
+        except OSError:
+            pass
+    there = os.path.exists(os.path.join(folder, "uia-events.txt"))
+    return "loaded %s; the log %s" % (sorted(loaded), "is there" if there else "is not there")
+
+
 def notifications(folder):
     return recorded(folder, "notification")
 
@@ -283,6 +301,8 @@ def list_changes(client, folder, focus):
             "%s on birim2 reports its new entry %s: %s"
             % (" ".join(keys), entry, recorded(folder, "value")[values_before:]),
         )
+    if not recorded(folder, "value"):
+        print("the stand-in recorded nothing: " + recorder_state(folder))
     # A screen reader does not follow a closed Qt list changed by an arrow key: the program
     # announces the new entry then, and only then.
     heard = heard_before_f2(folder, heard_before, NOTHING_TO_QUOTE)
