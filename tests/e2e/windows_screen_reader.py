@@ -91,17 +91,14 @@ class Client:
 
     def wait_for(self, found, since=0, seconds=30):
         """The first line from index since on for which found is true, or None."""
-        deadline = time.time() + seconds
-        while True:
-            for line in self.lines[since:]:
-                if found(line):
-                    return line
-            if time.time() > deadline:
-                return None
-            try:
-                self.arrived.get(timeout=max(0.0, deadline - time.time()))
-            except queue.Empty:
-                pass
+        first = [None]
+
+        def come():
+            first[0] = next((line for line in self.lines[since:] if found(line)), None)
+            return first[0] is not None
+
+        self.wait_until(come, seconds)
+        return first[0]
 
     def wait_until(self, done, seconds=30):
         """Whether done() came true within the time, checked as each line arrives."""
