@@ -5,6 +5,8 @@
 // line each, in uia-events.txt beside the stand-in, for the test to read where it is raised:
 //   notification KIND PROCESSING TEXT   what a screen reader speaks without the focus moving
 //   value NAME VALUE                    a control's value changed (a list's chosen entry)
+//   loaded                              the stand-in was loaded (the first line)
+//   asked                               the program first asked whether clients listen
 // The one answer it changes: whether clients are listening, which is yes, as with a screen
 // reader running. The program raises events only then, and Wine's own answer depends on its
 // bookkeeping of the client's listeners across processes, which under load said no for a whole
@@ -110,6 +112,11 @@ bool loadSystemDll(HMODULE self)
 extern "C" __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
 {
     realClientsAreListening(); // for what Wine does on the way
+    static bool asked = false;
+    if (!asked) {
+        asked = true;
+        writeDown("asked");
+    }
     return TRUE;
 }
 
@@ -141,5 +148,10 @@ extern "C" __declspec(dllexport) HRESULT WINAPI
 BOOL WINAPI DllMain(HINSTANCE self, DWORD reason, LPVOID)
 {
     // Without the system's DLL to pass calls on to, the stand-in refuses to load.
-    return reason != DLL_PROCESS_ATTACH || loadSystemDll(self);
+    if (reason != DLL_PROCESS_ATTACH)
+        return TRUE;
+    if (!loadSystemDll(self))
+        return FALSE;
+    writeDown("loaded");
+    return TRUE;
 }

@@ -160,8 +160,8 @@ def recorded(folder, kind):
 
 def recorder_state(folder):
     """Where a run that records nothing went wrong: which UI Automation DLLs the Wine
-    processes have loaded (the stand-in beside the program, the system's own), and whether the
-    stand-in's log is there."""
+    processes have loaded (the stand-in beside the program, the system's own), and what the
+    stand-in's log holds (whether it was loaded, and asked whether clients listen)."""
     loaded = set()
     for maps in glob.glob("/proc/[0-9]*/maps"):
         try:
@@ -171,8 +171,12 @@ def recorder_state(folder):
                 }
         except OSError:
             pass
-    there = os.path.exists(os.path.join(folder, "uia-events.txt"))
-    return "loaded %s; the log %s" % (sorted(loaded), "is there" if there else "is not there")
+    try:
+        with open(os.path.join(folder, "uia-events.txt"), encoding="utf-8") as f:
+            log = "the log's kinds: %s" % sorted({line.split("\t")[0].strip() for line in f})
+    except FileNotFoundError:
+        log = "no log"
+    return "loaded %s; %s" % (sorted(loaded), log)
 
 
 def notifications(folder):
