@@ -14,15 +14,16 @@
 # In the container's cache folder, which in_container names (packaging/container.sh).
 QT_WINDOWS_CACHE=${AGIRLIK_CACHE:?"qt.sh runs in the container (packaging/container.sh)"}
 
-# Only what the program and its tests use: Core, Gui, Widgets, Test, the Windows platform
-# plugin and styles, the JPEG and ICO readers (PNG is built into Gui), with Qt's bundled
+# Only what the program and its tests use: Core, Gui, Widgets, Test, Print Support (the printed
+# offer: Windows' printers, the print preview, the PDF writer and the save dialog), the Windows
+# platform plugin and styles, the JPEG and ICO readers (PNG is built into Gui), with Qt's bundled
 # libraries. Windows draws the text itself, so no FreeType; the window tests run on the
 # Windows platform too.
 QT_WINDOWS_OPTIONS=(
   -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
   # (DirectWrite and Direct2D stay on: Qt 6.8.2's Windows font databases do not build without
   # either. The Direct2D platform plugin, a second Windows platform, is left out.)
@@ -35,13 +36,13 @@ QT_WINDOWS_OPTIONS=(
   # Smaller DLLs for a smaller installer: code optimised for size (a calculation's cost is in
   # our core, not in Qt), and the document writers, readers and widgets nothing here uses.
   -DFEATURE_optimize_size=ON
-  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_textodfwriter=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
-  -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
   # (The Windows style's headers need the input dialog and the dock widget.)
   -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
   -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
-  -DFEATURE_datetimeedit=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
   -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
   -DFEATURE_splashscreen=OFF
   # Each library's sources compiled in batches, many files as one: a fraction of the time.
