@@ -12,13 +12,20 @@ bool sameBar(const Calculation& a, const Calculation& b)
 
 } // namespace
 
-QuoteLines::Added QuoteLines::add(const Calculation& calculation)
+std::optional<std::size_t> QuoteLines::lineOf(const Calculation& calculation) const
 {
     const auto held = std::find_if(m_lines.begin(), m_lines.end(), [&](const Calculation& line) {
         return sameBar(line, calculation);
     });
-    if (held != m_lines.end())
-        return {static_cast<std::size_t>(held - m_lines.begin()), false};
+    if (held == m_lines.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(held - m_lines.begin());
+}
+
+QuoteLines::Added QuoteLines::add(const Calculation& calculation)
+{
+    if (const std::optional<std::size_t> held = lineOf(calculation))
+        return {*held, false};
     m_lines.push_back(calculation);
     m_uncopied = true;
     return {m_lines.size() - 1, true};
@@ -35,13 +42,21 @@ bool QuoteLines::remove(std::size_t line)
     return true;
 }
 
-std::optional<std::size_t> QuoteLines::undoRemove()
+std::optional<std::size_t> QuoteLines::undoPlace() const
 {
     if (m_removed.empty())
         return std::nullopt;
-    auto [line, calculation] = std::move(m_removed.back());
+    return std::min(m_removed.back().first, m_lines.size());
+}
+
+std::optional<std::size_t> QuoteLines::undoRemove()
+{
+    const std::optional<std::size_t> place = undoPlace();
+    if (!place)
+        return std::nullopt;
+    const std::size_t line = *place;
+    Calculation calculation = std::move(m_removed.back().second);
     m_removed.pop_back();
-    line = std::min(line, m_lines.size());
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(line), std::move(calculation));
     m_uncopied = true;
     return line;

@@ -22,12 +22,16 @@ public:
         bool added = false;
     };
     Added add(const Calculation& calculation);
+    // The line that holds the same bar as the calculation, if one does.
+    std::optional<std::size_t> lineOf(const Calculation& calculation) const;
 
     // Removes a line; undoRemove() brings the last one removed back to its place (or the end,
     // when the quote has grown shorter since) and gives where it went.
     bool remove(std::size_t line);
     std::optional<std::size_t> undoRemove();
     bool canUndo() const { return !m_removed.empty(); }
+    // Where undoRemove() would bring the line back, before it does.
+    std::optional<std::size_t> undoPlace() const;
 
     // Swaps a line with the one above (-1) or below (+1); gives its new place.
     std::optional<std::size_t> move(std::size_t line, int by);

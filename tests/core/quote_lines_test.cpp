@@ -32,6 +32,8 @@ TEST(QuoteLines, AddsInOrderAndTellsWhereABarAlreadyStands)
     EXPECT_EQ(quote.add(kExampleD).line, 1u);
 
     // The same bar again, from the same texts: not added, its line named.
+    EXPECT_EQ(quote.lineOf(kExampleA), 0u);
+    EXPECT_FALSE(quote.lineOf(kExampleB));
     const QuoteLines::Added again = quote.add(kExampleA);
     EXPECT_FALSE(again.added);
     EXPECT_EQ(again.line, 0u);
@@ -58,15 +60,20 @@ TEST(QuoteLines, RemovedLinesComeBackToTheirPlacesLastFirst)
     ASSERT_TRUE(quote.remove(0));
     EXPECT_EQ(quoteText(quote), lines({"B"}));
 
+    // Where a line comes back is known before it does (the window's table makes room there).
+    EXPECT_EQ(quote.undoPlace(), 0u);
     EXPECT_EQ(quote.undoRemove(), 0u);
+    EXPECT_EQ(quote.undoPlace(), 1u);
     EXPECT_EQ(quote.undoRemove(), 1u);
     EXPECT_EQ(quoteText(quote), lines({"A", "D", "B"}) + examples::grandTotal("A D B"));
+    EXPECT_FALSE(quote.undoPlace());
     EXPECT_FALSE(quote.undoRemove());
     EXPECT_FALSE(quote.remove(3));
 
     // A line added since stays where it was added.
     quote.remove(1);
     quote.add(kExampleC);
+    EXPECT_EQ(quote.undoPlace(), 1u);
     EXPECT_EQ(quote.undoRemove(), 1u);
     EXPECT_EQ(quoteText(quote), lines({"A", "D", "B", "C"}) + examples::grandTotal("A D B C"));
 }
