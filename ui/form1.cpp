@@ -12,8 +12,10 @@
 #include "picture.h"
 #include "platform.h"
 #include "question.h"
-#include "quote_copy.h"
+#include "quote_clipboard.h"
+#include "quote_model.h"
 #include "quote_window.h"
+#include "quote_words.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -50,6 +52,7 @@ Form1::Form1(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     initPictures();
+    m_quote = new QuoteModel(this);
     // The background takes as long to decode as the controls take to make: both at once.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         preloadPicture(QStringLiteral("background.jpg"), screen->devicePixelRatio());
@@ -108,6 +111,8 @@ Form1::Form1(QWidget* parent)
                  .topLeft());
 }
 
+const QuoteLines& Form1::quote() const { return m_quote->lines(); }
+
 QUrl Form1::makerSite() { return QUrl(QString::fromLatin1(identity::kSite)); }
 
 void Form1::setTabOrder()
@@ -133,18 +138,19 @@ void Form1::tuskontrol(int keyCode, int panelNumber)
 
 void Form1::copyQuote()
 {
-    if (!m_quote.empty()) {
-        putOnClipboard(makeQuote(m_quote.lines()));
-        m_quote.markCopied();
-        tell(quoteLinesSign(m_quote.size()), quoteLinesSign(m_quote.size()));
+    if (!quote().empty()) {
+        putOnClipboard(makeQuote(quote().lines()));
+        m_quote->markCopied();
+        const QString told = linesCopiedText(quote().size());
+        signAndAnnounce(told, told);
         return;
     }
     // With no panel calculated the clipboard keeps what it had.
     const PanelsToQuote panels = panelsToQuote(m_panels);
     if (!panels.calculations.empty())
         putOnClipboard(makeQuote(panels.calculations));
-    const QString told = quoteSign(panels);
-    tell(told, told);
+    const QString told = panelsCopiedText(panels.calculations.size(), panels.changed);
+    signAndAnnounce(told, told);
 }
 
 void Form1::addToQuote(Panel& panel)
@@ -153,17 +159,17 @@ void Form1::addToQuote(Panel& panel)
     // its results, once.
     if (!panel.calculate(Panel::Results::Shown) || !panel.lastCalculation())
         return;
-    const bool first = m_quote.empty();
+    const bool first = quote().empty();
+    // The window follows the model: a line added is its chosen one; a line already there is
+    // chosen here.
     QuoteWindow& window = makeQuoteWindow();
-    const QuoteLines::Added where = m_quote.add(*panel.lastCalculation());
-    if (where.added)
-        window.lastLineAdded();
-    else
+    const QuoteLines::Added where = m_quote->add(*panel.lastCalculation());
+    if (!where.added)
         window.choose(where.line);
     if (first && where.added)
         window.showBeside();
-    tell(addedSign(m_quote, where.line, where.added),
-         addedAnnouncement(m_quote, where.line, where.added));
+    signAndAnnounce(addedSign(quote(), where.line, where.added),
+                    addedAnnouncement(quote(), where.line, where.added));
 }
 
 void Form1::switchWindows()
@@ -177,13 +183,13 @@ void Form1::switchWindows()
 QuoteWindow& Form1::makeQuoteWindow()
 {
     if (!m_quoteWindow) {
-        m_quoteWindow = new QuoteWindow(m_quote, this);
+        m_quoteWindow = new QuoteWindow(*m_quote, this);
         connect(m_quoteWindow, &QuoteWindow::copyAsked, this, &Form1::copyQuote);
     }
     return *m_quoteWindow;
 }
 
-void Form1::tell(const QString& sign, const QString& spoken)
+void Form1::signAndAnnounce(const QString& sign, const QString& spoken)
 {
     m_notice->showText(sign);
     announce(spoken);
@@ -191,13 +197,10 @@ void Form1::tell(const QString& sign, const QString& spoken)
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (!m_quote.hasUncopied())
+    if (!quote().hasUncopied())
         return event->accept();
-    if (confirmed(this,
-                  QStringLiteral("Teklifin %1 satırı kopyalanmadı. Program kapansın mı? Teklif "
-                                 "kapanınca silinir.")
-                      .arg(m_quote.size()),
-                  QStringLiteral("Kapat")))
+    const QuoteQuestion question = closeQuestion(quote().size());
+    if (confirmed(this, question.text, question.goAhead))
         return event->accept();
     event->ignore();
 }

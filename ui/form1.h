@@ -1,6 +1,6 @@
 #pragma once
 // The program's main window: four panels on a painted background, and the banner link. It
-// holds the quote of many lines, which its quote window (quote_window.h) shows.
+// holds the quote of many lines (quote_model.h), which its quote window (quote_window.h) shows.
 
 #include "quote_lines.h"
 
@@ -14,6 +14,7 @@ namespace agirlik {
 class Panel;
 class LinkArea;
 class Notice;
+class QuoteModel;
 class QuoteWindow;
 
 class Form1 : public QWidget {
@@ -37,8 +38,10 @@ public:
     // warning, its calculation added to the quote as its next line.
     void addToQuote(Panel& panel);
 
-    // The quote of many lines, and its window once the first line or F6 has made it.
-    const QuoteLines& quote() const { return m_quote; }
+    // The quote of many lines, its model (the one way to change it), and its window once the
+    // first line or F6 has made it.
+    const QuoteLines& quote() const;
+    QuoteModel& quoteModel() const { return *m_quote; }
     QuoteWindow* quoteWindow() const { return m_quoteWindow; }
 
     // F6: the quote window shown and given the focus; from there, back to this window.
@@ -52,12 +55,13 @@ protected:
 private:
     void setTabOrder();
     QuoteWindow& makeQuoteWindow();
-    void tell(const QString& sign, const QString& spoken);
+    // Shows the sign on the banner and has the screen reader say the spoken text.
+    void signAndAnnounce(const QString& sign, const QString& spoken);
 
     std::array<Panel*, 4> m_panels{};
     LinkArea* m_label1 = nullptr;
     Notice* m_notice = nullptr;
-    QuoteLines m_quote;
+    QuoteModel* m_quote = nullptr;
     QuoteWindow* m_quoteWindow = nullptr; // made when first needed: no cost at start-up
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own keys. F1 in an input calculates its panel and F3 adds its calculation to
 // the quote (told by their key codes, which the panels pass to the window's key dispatcher);
-// the quote key copies the quote from any control; the quote window has its editing keys.
+// the quote key copies the quote from any control; F6 goes between the windows. The quote
+// window's own keys stand in its table of actions (quote_window.cpp).
 // None of them is a key a control already uses (F4 and Alt+Down open a list on Windows).
 
 #include <Qt>
@@ -21,13 +22,5 @@ inline constexpr Qt::Key kQuoteKey = Qt::Key_F2;
 
 // From the main window to the quote window and back.
 inline constexpr Qt::Key kSwitchWindowKey = Qt::Key_F6;
-
-// The quote window's keys: on the chosen line, then on the whole quote.
-inline constexpr QKeyCombination kRemoveLineKey{Qt::Key_Delete};
-inline constexpr QKeyCombination kUndoRemoveKey = Qt::CTRL | Qt::Key_Z;
-inline constexpr QKeyCombination kMoveLineUpKey = Qt::CTRL | Qt::Key_Up;
-inline constexpr QKeyCombination kMoveLineDownKey = Qt::CTRL | Qt::Key_Down;
-inline constexpr QKeyCombination kClearQuoteKey = Qt::CTRL | Qt::Key_Delete;
-inline constexpr QKeyCombination kHideQuoteKey{Qt::Key_Escape};
 
 } // namespace agirlik

@@ -1,8 +1,7 @@
-#include "quote_copy.h"
+#include "quote_clipboard.h"
 
 #include "core_text.h"
 #include "panel.h"
-#include "quote_lines.h"
 #include "shapes.h"
 
 #include <QClipboard>
@@ -97,55 +96,6 @@ PanelsToQuote panelsToQuote(std::span<Panel* const> panels)
 void putOnClipboard(const Quote& quote)
 {
     QGuiApplication::clipboard()->setMimeData(quoteMimeData(quote));
-}
-
-QString quoteSign(const PanelsToQuote& panels)
-{
-    if (panels.calculations.empty())
-        return QStringLiteral("Kopyalanacak hesap yok: önce F1 ile hesaplayın.");
-    QString told = QStringLiteral("%1 panelin teklifi kopyalandı.").arg(panels.calculations.size());
-    // The quote holds each panel's last calculation, inputs and results together; a panel
-    // changed since then is named, so the user can calculate it again and copy anew.
-    if (!panels.changed.isEmpty())
-        told += QStringLiteral(" Dikkat: %1 girdileri hesaptan sonra değişti.")
-                    .arg(panels.changed.join(QStringLiteral(", ")));
-    return told;
-}
-
-QString quoteLinesSign(std::size_t lines)
-{
-    return QStringLiteral("Teklifin %1 satırı kopyalandı.").arg(lines);
-}
-
-namespace {
-
-QString totalOf(const QuoteLines& quote)
-{
-    const std::optional<GrandTotal> sum = grandTotal(quote.lines());
-    return sum ? fromCore(grandTotalText(*sum)) + u'.' : QString();
-}
-
-QString addedHead(std::size_t line, bool added)
-{
-    // A second press on an unchanged panel does not double its line.
-    return added ? QStringLiteral("Teklife %1. satır eklendi").arg(line + 1)
-                 : QStringLiteral("Bu hesap teklifin %1. satırında zaten var; eklenmedi")
-                       .arg(line + 1);
-}
-
-} // namespace
-
-QString addedSign(const QuoteLines& quote, std::size_t line, bool added)
-{
-    return addedHead(line, added) + QStringLiteral(". ") + totalOf(quote);
-}
-
-QString addedAnnouncement(const QuoteLines& quote, std::size_t line, bool added)
-{
-    const Calculation& held = quote.lines()[line];
-    QString text = fromCore(makeQuote(std::span(&held, 1)).text).trimmed();
-    return addedHead(line, added) + QStringLiteral(": ") + text + QStringLiteral(". ") +
-           totalOf(quote);
 }
 
 } // namespace agirlik

@@ -4,8 +4,9 @@
 #include "core_text.h"
 #include "keys.h"
 #include "question.h"
-#include "quote_lines.h"
-#include "quote_table.h"
+#include "quote_model.h"
+#include "quote_place.h"
+#include "quote_words.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,126 +17,249 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace agirlik {
+
+std::span<const QuoteWindow::Action> QuoteWindow::actions()
+{
+    // The window's actions, in the order of their buttons and of the description. A new
+    // action is a row here and the function it runs: its button, its shortcut and its words in
+    // the description follow.
+    // clang-format off
+    static const Action table[] = {
+        {.name = "kopyala", .text = "Kopyala", .key = QKeyCombination(kQuoteKey),
+         .does = "teklifi kopyalar", .run = &QuoteWindow::copy, .repeats = false},
+        {.name = "yukari", .text = "Yukarı taşı", .key = Qt::CTRL | Qt::Key_Up,
+         .does = "seçili satırı yukarı taşır", .run = &QuoteWindow::moveUp,
+         .can = &QuoteWindow::canMoveUp},
+        {.name = "asagi", .text = "Aşağı taşı", .key = Qt::CTRL | Qt::Key_Down,
+         .does = "aşağı taşır", .run = &QuoteWindow::moveDown,
+         .can = &QuoteWindow::canMoveDown},
+        {.name = "sil", .text = "Satırı sil", .key = QKeyCombination(Qt::Key_Delete),
+         .does = "seçili satırı siler", .run = &QuoteWindow::removeChosen,
+         .can = &QuoteWindow::hasChosen},
+        {.name = "geriGetir", .text = "Geri getir", .key = Qt::CTRL | Qt::Key_Z,
+         .does = "silinen satırı geri getirir", .run = &QuoteWindow::undoRemove,
+         .can = &QuoteWindow::canUndo},
+        {.name = "temizle", .text = "Temizle…", .key = Qt::CTRL | Qt::Key_Delete,
+         .does = "sorup teklifi temizler", .run = &QuoteWindow::clearAll,
+         .can = &QuoteWindow::hasLines},
+        {.name = "gizle", .text = "Gizle", .key = QKeyCombination(Qt::Key_Escape),
+         .does = "pencereyi gizler", .run = &QuoteWindow::leaveHidden, .button = false},
+    };
+    // clang-format on
+    return table;
+}
+
 namespace {
 
-constexpr int kGap = 8; // between the main window and this one
-
-QString lineName(const Calculation& line) { return fromCore(quoteLineView(line).shapeAndSize); }
+QString shownKey(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
 
 } // namespace
 
-QuoteWindow::QuoteWindow(QuoteLines& lines, QWidget* mainWindow)
+QString QuoteWindow::keyText(const char* name)
+{
+    for (const Action& a : actions())
+        if (qstrcmp(a.name, name) == 0)
+            return shownKey(a.key);
+    return {};
+}
+
+QuoteWindow::QuoteWindow(QuoteModel& model, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window),
-      m_lines(lines),
+      m_model(model),
       m_main(mainWindow),
-      m_table(new QuoteTable(lines, this)),
       m_view(new QTableView(this)),
       m_total(new QLabel(this))
 {
     setObjectName(QStringLiteral("Teklif"));
-    setWindowTitle(QStringLiteral("Teklif"));
+    setWindowTitle(quoteWindowTitle());
     setWindowIcon(QIcon(QStringLiteral(":/window.ico")));
+    makeTable();
+    makeTotal();
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_view, 1);
+    column->addWidget(m_total);
+    column->addLayout(makeActions());
+    describe();
+    followModel();
+    resize(900, 280);
+    showTotal();
+    choose(0);
+}
 
+void QuoteWindow::makeTable()
+{
     m_view->setObjectName(QStringLiteral("teklifSatirlari"));
-    m_view->setAccessibleName(QStringLiteral("Teklif satırları"));
-    m_view->setModel(m_table);
+    m_view->setAccessibleName(quoteTableName());
+    m_view->setModel(&m_model);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setTabKeyNavigation(false);
     m_view->setWordWrap(false);
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Fitted to the rows in view: a long quote costs no more to change than a short one.
-    m_view->horizontalHeader()->setResizeContentsPrecision(0);
-    m_view->horizontalHeader()->setStretchLastSection(true);
+    // Every column as wide as the widest text it holds, its head's too (fitColumns): a figure
+    // is never cut nor elided, and where the window is too narrow for them all the table
+    // scrolls.
+    m_view->setTextElideMode(Qt::ElideNone);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->horizontalHeader()->setStretchLastSection(false);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->installEventFilter(this);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &QuoteWindow::updateActions);
+}
 
+void QuoteWindow::makeTotal()
+{
     m_total->setObjectName(QStringLiteral("genelToplam"));
     // A screen reader reads the label's text as its name: "Genel toplam: ...".
     m_total->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = m_total->font();
     bold.setBold(true);
     m_total->setFont(bold);
+}
 
+QBoxLayout* QuoteWindow::makeActions()
+{
     auto* buttons = new QHBoxLayout;
-    const auto button = [this, buttons](QAction* action, const QString& name) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setDefaultAction(action);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        buttons->addWidget(b);
-    };
-    auto* copy = new QAction(QStringLiteral("Kopyala (F2)"), this);
-    copy->setShortcut(kQuoteKey);
-    copy->setAutoRepeat(false);
-    connect(copy, &QAction::triggered, this, &QuoteWindow::copyAsked);
-    addAction(copy);
-    button(copy, QStringLiteral("kopyala"));
-    m_up = addKey(QStringLiteral("Yukarı taşı (Ctrl+↑)"), kMoveLineUpKey, &QuoteWindow::moveUp);
-    button(m_up, QStringLiteral("yukari"));
-    m_down =
-        addKey(QStringLiteral("Aşağı taşı (Ctrl+↓)"), kMoveLineDownKey, &QuoteWindow::moveDown);
-    button(m_down, QStringLiteral("asagi"));
-    m_remove =
-        addKey(QStringLiteral("Satırı sil (Delete)"), kRemoveLineKey, &QuoteWindow::removeChosen);
-    button(m_remove, QStringLiteral("sil"));
-    m_undo =
-        addKey(QStringLiteral("Geri getir (Ctrl+Z)"), kUndoRemoveKey, &QuoteWindow::undoRemove);
-    button(m_undo, QStringLiteral("geriGetir"));
-    m_clear =
-        addKey(QStringLiteral("Temizle… (Ctrl+Delete)"), kClearQuoteKey, &QuoteWindow::clearAll);
-    button(m_clear, QStringLiteral("temizle"));
+    for (const Action& a : actions()) {
+        const QString text = QString::fromUtf8(a.text);
+        auto* action = new QAction(
+            a.button ? QStringLiteral("%1 (%2)").arg(text, shownKey(a.key)) : text, this);
+        action->setObjectName(QString::fromLatin1(a.name));
+        action->setShortcut(a.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setAutoRepeat(a.repeats);
+        connect(action, &QAction::triggered, this, a.run);
+        addAction(action);
+        if (!a.button)
+            continue;
+        auto* button = new QToolButton(this);
+        button->setObjectName(action->objectName());
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        buttons->addWidget(button);
+    }
     buttons->addStretch();
-    addKey(QStringLiteral("Gizle"), kHideQuoteKey, &QuoteWindow::leaveHidden);
-
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(m_view, 1);
-    column->addWidget(m_total);
-    column->addLayout(buttons);
-    setAccessibleDescription(QStringLiteral(
-        "Delete seçili satırı siler, Ctrl+Z geri getirir, Ctrl+Yukarı ve Ctrl+Aşağı taşır. F2 "
-        "teklifi kopyalar, Ctrl+Delete sorup temizler. Escape pencereyi gizler, F6 ana pencereye "
-        "döner."));
-    resize(900, 280);
-    refresh(0);
+    return buttons;
 }
 
-QAction* QuoteWindow::addKey(const QString& text, const QKeySequence& key,
-                             void (QuoteWindow::*does)())
+void QuoteWindow::describe()
 {
-    auto* action = new QAction(text, this);
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, does);
-    addAction(action);
-    return action;
+    // "F2 teklifi kopyalar. Ctrl+Up seçili satırı yukarı taşır. ... F6 ana pencereye döner."
+    QStringList told;
+    for (const Action& a : actions())
+        told << shownKey(a.key) + u' ' + QString::fromUtf8(a.does) + u'.';
+    told << shownKey(QKeyCombination(kSwitchWindowKey)) + QStringLiteral(" ana pencereye döner.");
+    setAccessibleDescription(told.join(u' '));
 }
 
-void QuoteWindow::refresh(std::size_t chosenLine)
+void QuoteWindow::followModel()
 {
-    m_table->refresh();
-    showTotal();
-    choose(chosenLine);
+    // The columns widen for a row that comes, and fit again when a row that set a column's
+    // width goes: each change measures its own row, not the whole quote.
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { widenColumns(first, last); });
+    connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { m_refit = widestIn(first, last); });
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        for (const int column : std::exchange(m_refit, {}))
+            fitColumn(column);
+    });
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &QuoteWindow::fitColumns);
+    // A row added (by F3, or brought back) is chosen; where a row was removed the next one is.
+    // A moved row stays chosen by the view itself.
+    connect(
+        &m_model, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex&, int first, int) { choose(static_cast<std::size_t>(first)); });
+    connect(
+        &m_model, &QAbstractItemModel::rowsRemoved, this,
+        [this](const QModelIndex&, int first, int) { choose(static_cast<std::size_t>(first)); });
+    connect(&m_model, &QAbstractItemModel::rowsMoved, this, [this] {
+        m_view->scrollTo(m_view->currentIndex());
+        updateActions();
+    });
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { choose(0); });
+    // The grand total follows every row that comes or goes.
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &QuoteWindow::showTotal);
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &QuoteWindow::showTotal);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &QuoteWindow::showTotal);
 }
 
-void QuoteWindow::lastLineAdded()
+int QuoteWindow::cellWidth(int row, int column) const
 {
-    m_table->lastLineAdded();
-    showTotal();
-    choose(m_lines.size() - 1);
+    // The grid line takes a pixel of the cell, as in Qt's own fit to the contents.
+    return m_view->sizeHintForIndex(m_model.index(row, column)).width() +
+           (m_view->showGrid() ? 1 : 0);
+}
+
+void QuoteWindow::fitColumn(int column)
+{
+    int width = m_view->horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < m_model.rowCount(); ++row)
+        width = std::max(width, cellWidth(row, column));
+    m_view->horizontalHeader()->resizeSection(column, width);
+}
+
+void QuoteWindow::fitColumns()
+{
+    for (int column = 0; column < m_model.columnCount(); ++column)
+        fitColumn(column);
+}
+
+void QuoteWindow::widenColumns(int first, int last)
+{
+    QHeaderView* heads = m_view->horizontalHeader();
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        int width = heads->sectionSize(column);
+        for (int row = first; row <= last; ++row)
+            width = std::max(width, cellWidth(row, column));
+        heads->resizeSection(column, width);
+    }
+}
+
+QList<int> QuoteWindow::widestIn(int first, int last) const
+{
+    QList<int> widest;
+    for (int column = 0; column < m_model.columnCount(); ++column)
+        for (int row = first; row <= last; ++row)
+            if (cellWidth(row, column) >= m_view->horizontalHeader()->sectionSize(column)) {
+                widest << column;
+                break;
+            }
+    return widest;
+}
+
+void QuoteWindow::changeEvent(QEvent* event)
+{
+    // Texts of another size (another font, style or screen) fit again.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitColumns();
+    QWidget::changeEvent(event);
+}
+
+void QuoteWindow::showEvent(QShowEvent* event)
+{
+    fitColumns();
+    QWidget::showEvent(event);
 }
 
 void QuoteWindow::choose(std::size_t line)
 {
-    if (!m_lines.empty()) {
+    const int rows = m_model.rowCount();
+    if (rows > 0) {
         const QModelIndex row =
-            m_table->index(static_cast<int>(std::min(line, m_lines.size() - 1)), 0);
+            m_model.index(static_cast<int>(std::min<std::size_t>(line, rows - 1)), 0);
         if (m_view->hasFocus()) {
             m_view->setCurrentIndex(row);
         } else {
@@ -156,9 +280,9 @@ void QuoteWindow::showTotal() { m_total->setText(totalText()); }
 
 QString QuoteWindow::totalText() const
 {
-    if (const std::optional<GrandTotal> sum = grandTotal(m_lines.lines()))
+    if (const std::optional<GrandTotal> sum = grandTotal(m_model.lines().lines()))
         return fromCore(grandTotalText(*sum));
-    return QStringLiteral("Teklifte satır yok: ana pencerede F3 panelin hesabını ekler.");
+    return emptyQuoteText();
 }
 
 int QuoteWindow::chosen() const
@@ -167,41 +291,61 @@ int QuoteWindow::chosen() const
     return current.isValid() ? current.row() : -1;
 }
 
-void QuoteWindow::updateActions()
+bool QuoteWindow::canMoveUp() const { return chosen() > 0; }
+
+bool QuoteWindow::canMoveDown() const
 {
     const int line = chosen();
-    const int last = static_cast<int>(m_lines.size()) - 1;
-    m_remove->setEnabled(line >= 0);
-    m_up->setEnabled(line > 0);
-    m_down->setEnabled(line >= 0 && line < last);
-    m_undo->setEnabled(m_lines.canUndo());
-    m_clear->setEnabled(!m_lines.empty());
+    return line >= 0 && line < m_model.rowCount() - 1;
 }
 
-void QuoteWindow::tell(const QString& text) { announce(text + u' ' + totalText()); }
+bool QuoteWindow::canUndo() const { return m_model.lines().canUndo(); }
+
+bool QuoteWindow::hasLines() const { return m_model.rowCount() > 0; }
+
+void QuoteWindow::updateActions()
+{
+    const QList<QAction*> made = QWidget::actions();
+    for (const Action& a : actions())
+        if (a.can)
+            for (QAction* action : made)
+                if (action->objectName() == QLatin1String(a.name))
+                    action->setEnabled((this->*a.can)());
+}
+
+QString QuoteWindow::lineName(int row) const
+{
+    return fromCore(
+        quoteLineView(m_model.lines().lines()[static_cast<std::size_t>(row)]).shapeAndSize);
+}
+
+void QuoteWindow::announceWithTotal(const QString& text) { announce(text + u' ' + totalText()); }
+
+void QuoteWindow::announceChosen()
+{
+    const int line = chosen();
+    if (line >= 0)
+        announce(chosenLineText(m_model.lines(), static_cast<std::size_t>(line)));
+}
 
 void QuoteWindow::removeChosen()
 {
     const int line = chosen();
     if (line < 0)
         return;
-    const QString name = lineName(m_lines.lines()[static_cast<std::size_t>(line)]);
-    m_lines.remove(static_cast<std::size_t>(line));
-    refresh(static_cast<std::size_t>(line));
-    tell(QStringLiteral("%1. satır silindi: %2. Ctrl+Z geri getirir.").arg(line + 1).arg(name));
+    const QString name = lineName(line);
+    m_model.remove(line);
+    announceWithTotal(lineRemovedText(static_cast<std::size_t>(line), name, keyText("geriGetir")));
 }
 
 void QuoteWindow::undoRemove()
 {
-    const std::optional<std::size_t> line = m_lines.undoRemove();
+    const std::optional<int> line = m_model.undoRemove();
     if (!line) {
-        announce(QStringLiteral("Geri getirilecek satır yok."));
+        announce(nothingToBringBackText());
         return;
     }
-    refresh(*line);
-    tell(QStringLiteral("%1 %2. satıra geri geldi.")
-             .arg(lineName(m_lines.lines()[*line]))
-             .arg(*line + 1));
+    announceWithTotal(lineBackText(static_cast<std::size_t>(*line), lineName(*line)));
 }
 
 void QuoteWindow::moveChosen(int by)
@@ -209,58 +353,33 @@ void QuoteWindow::moveChosen(int by)
     const int line = chosen();
     if (line < 0)
         return;
-    const std::optional<std::size_t> to = m_lines.move(static_cast<std::size_t>(line), by);
-    if (!to)
-        return;
-    refresh(*to);
-    announce(
-        QStringLiteral("%1 %2. satıra taşındı.").arg(lineName(m_lines.lines()[*to])).arg(*to + 1));
+    if (const std::optional<int> to = m_model.move(line, by))
+        announce(lineMovedText(static_cast<std::size_t>(*to), lineName(*to)));
 }
 
 void QuoteWindow::clearAll()
 {
-    if (m_lines.empty())
+    if (m_model.rowCount() == 0)
         return;
-    if (!confirmed(this,
-                   QStringLiteral("Teklifin %1 satırının hepsi silinsin mi? Bu geri alınamaz.")
-                       .arg(m_lines.size()),
-                   QStringLiteral("Hepsini sil")))
+    const QuoteQuestion question = clearQuestion(m_model.lines().size());
+    if (!confirmed(this, question.text, question.goAhead))
         return;
-    m_lines.clear();
-    refresh(0);
-    announce(QStringLiteral("Teklif temizlendi."));
+    m_model.clear();
+    announce(quoteClearedText());
 }
 
 void QuoteWindow::placeBeside()
 {
-    const QScreen* screen = m_main->screen();
-    QRect main = m_main->frameGeometry();
     // This window's frame is not known before it first shows: the main window's stands in.
     const QSize frame = m_main->frameGeometry().size() - m_main->size();
-    QRect place(QPoint(), size() + frame);
-    const QRect room = screen ? screen->availableGeometry() : QRect(main.united(place));
-    const auto pairStart = [](int roomStart, int roomLength, int pairLength) {
-        return roomStart + (roomLength - pairLength) / 2;
-    };
-    if (main.right() + kGap + place.width() <= room.right()) {
-        place.moveTopLeft({main.right() + kGap + 1, main.top()});
-    } else if (main.left() - kGap - place.width() >= room.left()) {
-        place.moveTopRight({main.left() - kGap - 1, main.top()});
-    } else if (main.width() + kGap + place.width() <= room.width()) {
-        // Room for both side by side once the main window moves over.
-        main.moveLeft(pairStart(room.left(), room.width(), main.width() + kGap + place.width()));
-        place.moveTopLeft({main.right() + kGap + 1, main.top()});
-    } else if (main.height() + kGap + place.height() <= room.height()) {
-        // Or one above the other.
-        main.moveTop(pairStart(room.top(), room.height(), main.height() + kGap + place.height()));
-        place.moveTopLeft({main.left(), main.bottom() + kGap + 1});
-    } else {
-        // A screen too small for both: the corner, over the main window's least used part.
-        place.moveBottomRight(room.bottomRight());
-    }
-    if (main.topLeft() != m_main->frameGeometry().topLeft())
-        m_main->move(main.topLeft());
-    move(place.topLeft());
+    std::vector<QRect> screens;
+    if (const QScreen* screen = m_main->screen())
+        for (const QScreen* s : screen->virtualSiblings())
+            screens.push_back(s->availableGeometry());
+    const QuotePlaces places = quoteWindowPlaces(m_main->frameGeometry(), size() + frame, screens);
+    if (places.main.topLeft() != m_main->frameGeometry().topLeft())
+        m_main->move(places.main.topLeft());
+    move(places.quote.topLeft());
 }
 
 void QuoteWindow::showBeside()
@@ -294,6 +413,20 @@ void QuoteWindow::leave()
     // that the key never acts twice as the active window changes under it.
     m_main->raise();
     m_main->activateWindow();
+}
+
+bool QuoteWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The table reports the focus as its own, not its chosen line's, when it takes it (F6,
+    // or back to this window): a screen reader hears which line the keys act on as Up and
+    // Down tell it.
+    // Said once Qt has reported the focus, after what the reader says of the table.
+    if (watched == m_view && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, [this] {
+            if (m_view->hasFocus())
+                announceChosen();
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 void QuoteWindow::closeEvent(QCloseEvent* event)

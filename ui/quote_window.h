@@ -1,30 +1,51 @@
 #pragma once
 // The quote window ("Teklif"): the quote's lines as a table with the grand total under it,
-// beside the main window. Its keys edit the quote: Delete removes the chosen line, Ctrl+Z
-// brings it back, Ctrl+Up and Ctrl+Down move it, the quote key copies, a clear-all asks first,
-// Escape hides the window (the quote stays) and F6 goes back to the main window.
+// beside the main window. Its keys edit the quote through the quote's model: Delete removes
+// the chosen line, Ctrl+Z brings it back, Ctrl+Up and Ctrl+Down move it, the quote key
+// copies, a clear-all asks first, Escape hides the window (the quote stays) and F6 goes back
+// to the main window. Its actions are one table (actions()), from which its buttons, its
+// shortcuts and its spoken description are made.
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
+#include <cstddef>
+#include <span>
+
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QTableView;
 
 namespace agirlik {
 
-class QuoteLines;
-class QuoteTable;
+class QuoteModel;
 
 class QuoteWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of the main window's: it closes with it and stays above it.
-    QuoteWindow(QuoteLines& lines, QWidget* mainWindow);
+    // One of the window's actions: its name (the action's and its button's object name), its
+    // words (on its button, before its key), its key, what it does (for the description, after
+    // the key: "F2 teklifi kopyalar"), whether it has a button, whether it acts again while
+    // its key is held, and when it can act.
+    struct Action {
+        const char* name = nullptr;
+        const char* text = nullptr;
+        QKeyCombination key;
+        const char* does = nullptr;
+        void (QuoteWindow::*run)() = nullptr;
+        bool button = true;
+        bool repeats = true;
+        bool (QuoteWindow::*can)() const = nullptr; // always, when none
+    };
+    static std::span<const Action> actions();
 
-    // Shows the lines as they now stand, the given one chosen.
-    void refresh(std::size_t chosenLine);
-    // Shows the quote's last line, just added, chosen; or chooses the line given.
-    void lastLineAdded();
+    // A window of the main window's: it closes with it and stays above it. It shows the
+    // model's lines and changes them through it.
+    QuoteWindow(QuoteModel& model, QWidget* mainWindow);
+
+    // Chooses the line given (or the last one, when it is past the end).
     void choose(std::size_t line);
 
     // Shows the window beside the main window without taking the focus.
@@ -33,15 +54,28 @@ public:
     void showAndEnter();
     void leave();
 
+    // The key of the action named, as the window shows it ("Ctrl+Z").
+    static QString keyText(const char* name);
+
 Q_SIGNALS:
     // The quote key was pressed here.
     void copyAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QAction* addKey(const QString& text, const QKeySequence& key, void (QuoteWindow::*does)());
+    void makeTable();
+    void makeTotal();
+    QBoxLayout* makeActions();
+    void describe();
+    void followModel();
+
+    // The actions.
+    void copy() { Q_EMIT copyAsked(); }
     void removeChosen();
     void undoRemove();
     void moveUp() { moveChosen(-1); }
@@ -49,23 +83,35 @@ private:
     void moveChosen(int by);
     void clearAll();
     void leaveHidden();
+    // When they can act.
+    bool hasChosen() const { return chosen() >= 0; }
+    bool canMoveUp() const;
+    bool canMoveDown() const;
+    bool canUndo() const;
+    bool hasLines() const;
+
+    // The columns' widths: each as wide as its head and its widest cell.
+    int cellWidth(int row, int column) const;
+    void fitColumn(int column);
+    void fitColumns();
+    void widenColumns(int first, int last);
+    QList<int> widestIn(int first, int last) const;
+
     void placeBeside();
     void showTotal();
     void updateActions();
+    void announceChosen();
     int chosen() const;
+    QString lineName(int row) const;
     QString totalText() const;
-    void tell(const QString& text);
+    // Has the screen reader say what a key did, and the grand total after it.
+    void announceWithTotal(const QString& text);
 
-    QuoteLines& m_lines;
+    QuoteModel& m_model;
     QWidget* m_main;
-    QuoteTable* m_table;
     QTableView* m_view;
     QLabel* m_total;
-    QAction* m_remove = nullptr;
-    QAction* m_undo = nullptr;
-    QAction* m_up = nullptr;
-    QAction* m_down = nullptr;
-    QAction* m_clear = nullptr;
+    QList<int> m_refit; // the columns a row being removed sets the width of
 };
 
 } // namespace agirlik

@@ -1,7 +1,8 @@
 // Writes what the window is, for the end-to-end tests, as JSON: its client size, every control
 // of the window as the program makes it (name, place, spoken name, kind, a list's entries), the
 // tab order it is made to have, and the places of the painted picture the tests look at; and
-// the quote window as F6 makes it (its title, its controls, its table's columns). The tests
+// the quote window as F6 makes it (its title, its controls, its table's columns, its actions
+// and their keys, its spoken description). The tests
 // click, read and listen by this file, so a control moved, renamed or spoken otherwise moves
 // them too.
 //   describe_window FILE
@@ -128,8 +129,20 @@ int main(int argc, char* argv[])
         o.remove("place");
         quoteControls.append(o);
     }
-    const QJsonObject quoteWindow{
-        {"title", quote.windowTitle()}, {"controls", quoteControls}, {"columns", columns}};
+    // Its actions as its table gives them: the key as the window shows it, and as Qt writes it
+    // whatever the language (what the README names).
+    QJsonArray actions;
+    for (const agirlik::QuoteWindow::Action& a : agirlik::QuoteWindow::actions())
+        actions.append(
+            QJsonObject{{"name", a.name},
+                        {"key", QKeySequence(a.key).toString(QKeySequence::PortableText)},
+                        {"shown_key", QKeySequence(a.key).toString(QKeySequence::NativeText)},
+                        {"button", a.button}});
+    const QJsonObject quoteWindow{{"title", quote.windowTitle()},
+                                  {"controls", quoteControls},
+                                  {"columns", columns},
+                                  {"actions", actions},
+                                  {"description", quote.accessibleDescription()}};
 
     const QJsonObject description{{"title", window.windowTitle()},
                                   {"client", QJsonArray{window.width(), window.height()}},

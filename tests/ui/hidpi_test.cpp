@@ -98,6 +98,17 @@ private Q_SLOTS:
         const QStringList cut = quoteTextsThatDoNotFit(*quote);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
+
+    void the_quote_windows_largest_lines_are_whole_at_200_percent()
+    {
+        addLargestLines(window());
+        QCOMPARE(window().quote().size(), std::size(kLargestLines));
+        QWidget* quote = window().quoteWindow();
+        QVERIFY(quote && quote->isVisible());
+        QCOMPARE(quote->devicePixelRatioF(), 2.0);
+        const QStringList cut = quoteTextsCutAtEitherWidth(*quote);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(HiDpiTest)

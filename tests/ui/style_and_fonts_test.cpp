@@ -78,6 +78,16 @@ private Q_SLOTS:
         const QStringList cut = quoteTextsThatDoNotFit(*quote);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
+
+    void the_quote_windows_largest_lines_are_whole()
+    {
+        addLargestLines(window());
+        QCOMPARE(window().quote().size(), std::size(kLargestLines));
+        QWidget* quote = window().quoteWindow();
+        QVERIFY(quote && quote->isVisible());
+        const QStringList cut = quoteTextsCutAtEitherWidth(*quote);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(StyleAndFontsTest)

@@ -4,17 +4,21 @@
 // A text fits where its ink does (the space after its last letter may fall outside); one that
 // does not is cut where it is drawn ("Demir Alaşım").
 
+#include "find_control.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
+#include <QTest>
 #include <QWidget>
 
 // The widest texts a desk usually sees in a box: a length, a price, and results of six
@@ -120,5 +124,68 @@ inline QStringList quoteTextsThatDoNotFit(const QWidget& quoteWindow)
             cut << misfit(button, button->text(), button->sizeHint().width(), button->width());
     for (const QLabel* label : quoteWindow.findChildren<QLabel*>())
         fits(label, label->text(), label->contentsRect().width());
+    return cut;
+}
+
+// Lines of the largest figures a panel can show (a total and a cost just under the 10^15 at
+// which the calculation refuses: "996.951.545.272.499,875"), one from each panel, each with
+// its widest words (the widest grade and blade, a count of nine digits): the quote window's
+// widest texts.
+struct LargestLine {
+    int panel;
+    const char* size;
+    const char* thickness; // the flat panel's alone
+    const char* length;
+    int unit; // the unit list's entry: 2 for M
+    const char* count;
+    const char* price;
+};
+inline constexpr LargestLine kLargestLines[] = {
+    {1, "1128", "", "1000", 2, "127000000", "1"},
+    {2, "1000", "", "1000", 2, "127000000", "1"},
+    {3, "1075", "", "1000", 2, "127000000", "1"},
+    {4, "1500", "1000", "666", 2, "127000000", "1"},
+};
+
+// Puts each largest line into its panel and adds it to the quote by F3.
+inline void addLargestLines(const QWidget& window)
+{
+    for (const LargestLine& line : kLargestLines) {
+        const auto name = [&line](const char* head) {
+            return QString::fromLatin1(head) + QString::number(line.panel);
+        };
+        findControl<QLineEdit>(window, name("d"))->setText(QString::fromLatin1(line.size));
+        if (line.panel == 4)
+            findControl<QLineEdit>(window, "d5")->setText(QString::fromLatin1(line.thickness));
+        findControl<QLineEdit>(window, name("miktar"))->setText(QString::fromLatin1(line.length));
+        findControl<QComboBox>(window, name("birim"))->setCurrentIndex(line.unit);
+        findControl<QLineEdit>(window, name("adet"))->setText(QString::fromLatin1(line.count));
+        findControl<QLineEdit>(window, name("fiyat"))->setText(QString::fromLatin1(line.price));
+        for (const char* list : {"stok", "testere"}) {
+            // The widest entry of the list.
+            auto* entries = findControl<QComboBox>(window, name(list));
+            int widest = 0;
+            for (int i = 1; i < entries->count(); ++i)
+                if (entries->fontMetrics().horizontalAdvance(entries->itemText(i)) >
+                    entries->fontMetrics().horizontalAdvance(entries->itemText(widest)))
+                    widest = i;
+            entries->setCurrentIndex(widest);
+        }
+        QLineEdit* first = findControl<QLineEdit>(window, name("d"));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_F3);
+    }
+}
+
+// The quote window's texts that do not fit (quoteTextsThatDoNotFit) as it opens, and again
+// with the window narrowed to 400 px, where its table must scroll instead of cutting a text.
+inline QStringList quoteTextsCutAtEitherWidth(QWidget& quoteWindow)
+{
+    QStringList cut = quoteTextsThatDoNotFit(quoteWindow);
+    quoteWindow.resize(400, quoteWindow.height());
+    cut << quoteTextsThatDoNotFit(quoteWindow);
+    const QTableView* table = quoteWindow.findChild<QTableView*>();
+    if (!QTest::qWaitFor([table] { return table->horizontalScrollBar()->maximum() > 0; }))
+        cut << QStringLiteral("the table narrowed to 400 px does not scroll");
     return cut;
 }
