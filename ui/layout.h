@@ -83,8 +83,8 @@ inline constexpr int kListArrowWidth = 13;
 // The transparent area over the maker's name plate.
 inline constexpr Rect kLabel1{344, 608, 297, 33};
 
-// The short sign of what the quote key did: on the banner right of the name plate, where it
-// covers no control, in up to three lines.
+// The short sign of what the quote key (F2) or F3 did: on the banner right of the name plate,
+// where it covers no control, in up to three lines.
 inline constexpr Rect kNotice{656, 617, 312, 44};
 inline constexpr int kNoticeFontPixels = 12;
 inline constexpr int kNoticeMilliseconds = 6000;

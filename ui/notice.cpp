@@ -7,8 +7,8 @@ namespace agirlik {
 Notice::Notice(QWidget* window) : QLabel(window)
 {
     setObjectName(QStringLiteral("notice"));
-    // What the sign says is announced to screen readers by whoever shows it (the window's
-    // quote key); exploring the window, they find the sign by its name, its last text as its
+    // What the sign says is announced to screen readers by whoever shows it (the quote key,
+    // F3); exploring the window, they find the sign by its name, its last text as its
     // description.
     setAccessibleName(QStringLiteral("Bildirim"));
     setGeometry(layout::kNotice.x, layout::kNotice.y, layout::kNotice.w, layout::kNotice.h);

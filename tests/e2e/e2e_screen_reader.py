@@ -40,6 +40,11 @@ WINDOW = None  # the program's window, once it runs
 # 5 per kilogram: 20 x 20 x 100 x 0.000061653 = 2.46612 kg, saw waste 20 x 20 x 0.0000061653
 # x 1.55 = 0.00382 kg, total 2.46994 kg, cost 5 x 2,470 = 12,35.
 ONCE, BY_ORCA = "once", "by Orca"
+# The quote's one line as the quote window's table is entered: its place and the whole line.
+CHOSEN_LINE = (
+    "1. satır: Yuvarlak 20 mm, Demir Alaşımları, 100 cm × 1 adet, testere 27 x 0.9 mm: Miktarı"
+    " 2,466 kg, Firesi 0,004 kg, Toplam 2,470 kg, Tutarı 12,35 (kg fiyatı 5)."
+)
 WALK = [
     ([], ["Yuvarlak, Stok Kodu combo box", "Demir Alaşımları"]),
     (["F2"], ["Kopyalanacak hesap yok: önce F1 ile hesaplayın."]),  # the quote key, too early
@@ -78,10 +83,12 @@ WALK = [
         ],
     ),
     (["F3"], ["Bu hesap teklifin 1. satırında zaten var; eklenmedi"]),
-    (["F6"], ["Teklif satırları"]),
+    (["F6"], ["Teklif satırları", CHOSEN_LINE]),  # the table, and the line the keys act on
     (["Delete"], ["1. satır silindi: Yuvarlak 20 mm. Ctrl+Z geri getirir."]),
     (["ctrl+z"], ["Yuvarlak 20 mm 1. satıra geri geldi. Genel toplam: 2,470 kg, Tutarı 12,35."]),
     (["F2"], ["Teklifin 1 satırı kopyalandı."]),
+    (["F6"], ["Yuvarlak, Adet text"]),  # to the main window,
+    (["F6"], ["Teklif satırları", CHOSEN_LINE]),  # and back: the chosen line again
     (["Escape"], ["Yuvarlak, Adet text"]),
 ]
 

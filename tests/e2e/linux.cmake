@@ -22,4 +22,9 @@ if(AGIRLIK_UI AND NOT AGIRLIK_SANITIZE)
   add_x_test(e2e_spreadsheet spreadsheet 300 e2e)
   # A blind user's walk through the program with the Orca screen reader.
   add_x_test(e2e_screen_reader orca 180 screen-reader)
+  # The README's keys of the quote window, against its table of actions.
+  add_test(NAME readme_keys
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/readme_keys.py
+                   ${PROJECT_SOURCE_DIR}/README.md)
+  set_tests_properties(readme_keys PROPERTIES LABELS window ${window_description})
 endif()
