@@ -61,6 +61,8 @@ ADDED_A = (
     + ". Genel toplam: 0,617 kg, Tutarı 617,00."
 )
 COPIED_LINES = "Teklifin 1 satırı kopyalandı."
+# What entering the quote window's table says: the chosen line, whole.
+CHOSEN_A = "1. satır: " + EXAMPLE.quote_line.strip() + "."
 QUOTE_TABLE = quote_spoken("teklifSatirlari")
 
 
@@ -227,7 +229,8 @@ def scenario(wine):
         # Over the whole walk, each announcement was raised once (the last F2's has come).
         check(
             notifications(folder)
-            == ["CM", NOTHING_TO_QUOTE, RESULTS_A, COPIED, COPIED, ADDED_A, COPIED_LINES],
+            == ["CM", NOTHING_TO_QUOTE, RESULTS_A, COPIED, COPIED, ADDED_A, COPIED_LINES]
+            + [CHOSEN_A] * 2,
             "announced over the walk: %s" % notifications(folder),
         )
     finally:
@@ -386,6 +389,8 @@ def the_quote(client, window, folder):
         lambda line: line[0] == "focus" and line[3] in (QUOTE_TABLE, "Yuvarlak 10 mm"), since
     )
     check(entered, "F6 takes the focus to the quote's table, its chosen line: %s" % (entered,))
+    said = wait_for(lambda: CHOSEN_A in notifications(folder)[heard_before:])
+    check(said, "F6 announces the chosen line, whole: %s" % notifications(folder)[heard_before:])
     # The table as a reader walks it (Wine gives a client no pattern: no row count, no
     # selection to ask for): its heads, and its cells row by row, from their places.
     elements = client.elements(QUOTE_WINDOW["title"])
@@ -414,6 +419,13 @@ def the_quote(client, window, folder):
         ],
         "one row, the line added, every cell named: %s" % rows,
     )
+    # F6 back to the main window and F6 again: the chosen line is announced again.
+    since = len(client.lines)
+    xdotool("key", "F6")
+    client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
+    xdotool("key", "F6")
+    again = wait_for(lambda: notifications(folder)[heard_before:].count(CHOSEN_A) == 2)
+    check(again, "F6 back to the quote window announces the chosen line again")
     since = len(client.lines)
     xdotool("key", "Escape")
     back = client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
