@@ -142,6 +142,7 @@ QBoxLayout* QuoteWindow::makeActions()
         action->setAutoRepeat(a.repeats);
         connect(action, &QAction::triggered, this, a.run);
         addAction(action);
+        m_actions.push_back(action);
         if (!a.button)
             continue;
         auto* button = new QToolButton(this);
@@ -305,12 +306,11 @@ bool QuoteWindow::hasLines() const { return m_model.rowCount() > 0; }
 
 void QuoteWindow::updateActions()
 {
-    const QList<QAction*> made = QWidget::actions();
-    for (const Action& a : actions())
-        if (a.can)
-            for (QAction* action : made)
-                if (action->objectName() == QLatin1String(a.name))
-                    action->setEnabled((this->*a.can)());
+    // The window's actions stand in the order of the table's rows.
+    const std::span<const Action> table = actions();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].can)
+            m_actions[i]->setEnabled((this->*table[i].can)());
 }
 
 QString QuoteWindow::lineName(int row) const

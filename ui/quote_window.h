@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 class QAction;
 class QBoxLayout;
@@ -111,7 +112,8 @@ private:
     QWidget* m_main;
     QTableView* m_view;
     QLabel* m_total;
-    QList<int> m_refit; // the columns a row being removed sets the width of
+    std::vector<QAction*> m_actions; // made from actions(), in its order
+    QList<int> m_refit;              // the columns a row being removed sets the width of
 };
 
 } // namespace agirlik
