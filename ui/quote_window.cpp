@@ -39,7 +39,7 @@ std::span<const QuoteWindow::Action> QuoteWindow::actions()
          .does = "seçili satırı yukarı taşır", .run = &QuoteWindow::moveUp,
          .can = &QuoteWindow::canMoveUp},
         {.name = "asagi", .text = "Aşağı taşı", .key = Qt::CTRL | Qt::Key_Down,
-         .does = "aşağı taşır", .run = &QuoteWindow::moveDown,
+         .does = "seçili satırı aşağı taşır", .run = &QuoteWindow::moveDown,
          .can = &QuoteWindow::canMoveDown},
         {.name = "sil", .text = "Satırı sil", .key = QKeyCombination(Qt::Key_Delete),
          .does = "seçili satırı siler", .run = &QuoteWindow::removeChosen,

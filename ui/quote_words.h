@@ -3,7 +3,8 @@
 // what the user is asked, for the quote of the panels (F2 with no line added) and the quote
 // of many lines (F3, F2, the quote window's keys, closing). The words of a line and of the
 // grand total are the core's (quote.h); the keys named here are given, as the key table
-// writes them.
+// writes them. The quote window's buttons and its spoken help are written from its table of
+// actions (quote_window.cpp), where each action's words stand beside its key.
 
 #include <QString>
 #include <QStringList>
