@@ -39,9 +39,10 @@ QT_WINDOWS_OPTIONS=(
   -DFEATURE_textodfwriter=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
-  # (The Windows style's headers need the input dialog and the dock widget.)
+  # (The Windows style's headers need the input dialog and the dock widget; the print dialog
+  # needs the date edit, which needs the calendar widget.)
   -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
-  -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_mdiarea=OFF
   -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
   -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
   -DFEATURE_splashscreen=OFF
