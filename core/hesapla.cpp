@@ -14,7 +14,6 @@ namespace {
 // integer digits (doubles above it are more than 0,1 apart).
 constexpr double kTooLarge = 1e15;
 
-constexpr std::string_view kTooLargeText = "Sonuç çok büyük, lütfen değerleri kontrol ediniz!";
 constexpr std::string_view kInvalidPriceText = "Lütfen geçerli bir fiyat giriniz!";
 
 constexpr RequiredBox kLength{Field::Length, "Lütfen miktarı giriniz!",

@@ -41,6 +41,10 @@ struct PanelResults {
 
 inline constexpr std::string_view kWarningTitle = "Hata";
 
+// What stops a result too large to show.
+inline constexpr std::string_view kTooLargeText =
+    "Sonuç çok büyük, lütfen değerleri kontrol ediniz!";
+
 // Why a calculation stops or cannot give a cost.
 enum class Reason {
     Empty,      // a required text is empty

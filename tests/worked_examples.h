@@ -8,6 +8,7 @@
 #include "catalogues.h"
 #include "hesapla.h"
 #include "quote.h"
+#include "weight_to_length.h"
 #include "worked_examples_text.h"
 
 #include <algorithm>
@@ -141,6 +142,46 @@ inline std::string grandTotal(std::string_view names)
     if (totals == detail::file().end())
         throw std::runtime_error("worked_examples.ini: no grand totals");
     return detail::value(totals->second, names) + '\n';
+}
+
+// A question from a weight ("[from weight A length]"): the example's panel, what to find and the
+// weight wanted; the answer with the results and line the box shows, or the problem it names.
+struct FromWeightExample {
+    const WorkedExample* panel = nullptr;
+    Sought sought = Sought::Length;
+    std::string wanted;
+    std::optional<WeightAnswer> answer;
+    std::string line;
+    std::string problem;
+};
+
+inline FromWeightExample fromWeightExample(std::string_view name)
+{
+    const std::string section = "from weight " + std::string(name);
+    const auto found = detail::file().find(section);
+    if (found == detail::file().end())
+        throw std::runtime_error("worked_examples.ini: no " + section);
+    const detail::Section& s = found->second;
+    FromWeightExample e;
+    e.panel = &example(detail::value(s, "example"));
+    e.sought = detail::value(s, "find") == "count" ? Sought::Count : Sought::Length;
+    e.wanted = detail::value(s, "wanted");
+    if (const auto problem = s.find("problem"); problem != s.end()) {
+        e.problem = problem->second;
+        return e;
+    }
+    WeightAnswer& a = e.answer.emplace();
+    a.sought = e.sought;
+    a.text = detail::value(s, "answer");
+    a.texts = e.panel->texts;
+    (e.sought == Sought::Length ? a.texts.length : a.texts.count) = a.text;
+    a.results = {detail::value(s, "weight"), detail::value(s, "waste"), detail::value(s, "total"),
+                 std::nullopt};
+    if (!detail::value(s, "cost").empty())
+        a.results.cost = detail::value(s, "cost");
+    a.left = detail::value(s, "left");
+    e.line = detail::value(s, "line");
+    return e;
 }
 
 } // namespace agirlik::examples
