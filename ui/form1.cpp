@@ -16,6 +16,7 @@
 #include "quote_model.h"
 #include "quote_window.h"
 #include "quote_words.h"
+#include "weight_box.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -98,7 +99,7 @@ Form1::Form1(QWidget* parent)
     connect(switchKey, &QShortcut::activated, this, &Form1::switchWindows);
     setAccessibleDescription(
         QStringLiteral("F1 paneli hesaplar, F3 hesabı teklife ekler. %1 teklifi panoya kopyalar. "
-                       "%2 teklif penceresine geçer.")
+                       "%2 teklif penceresine geçer. F5 ağırlıktan uzunluk ya da adet bulur.")
             .arg(quoteKey->key().toString(QKeySequence::NativeText),
                  switchKey->key().toString(QKeySequence::NativeText)));
 
@@ -134,6 +135,23 @@ void Form1::tuskontrol(int keyCode, int panelNumber)
         panel.calculate();
     else if (keyCode == kKeyCodeAddToQuote)
         addToQuote(panel);
+    else if (keyCode == kKeyCodeFromWeight)
+        askFromWeight(panel);
+}
+
+void Form1::askFromWeight(Panel& panel)
+{
+    QWidget* from = focusWidget();
+    WeightBox box(panel.shape(), panel.texts(), this);
+    box.exec();
+    // The keyboard back to the window and to the input the key was pressed in.
+    activateWindow();
+    if (from)
+        from->setFocus(Qt::OtherFocusReason);
+    if (const std::optional<WeightAnswer>& answer = box.taken()) {
+        panel.writeAnswer(answer->sought, fromCore(answer->text));
+        tuskontrol(kKeyCodeF1, panel.number());
+    }
 }
 
 void Form1::copyQuote()

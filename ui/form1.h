@@ -26,8 +26,12 @@ public:
     static QUrl makerSite();
 
     // The key dispatcher: F1 (code 112) in any input of a panel calculates that panel, F3
-    // (code 114) adds its calculation to the quote.
+    // (code 114) adds its calculation to the quote, F5 (code 116) asks from a weight.
     void tuskontrol(int keyCode, int panelNumber);
+
+    // F5 in an input: the box that finds the panel's length or count from a weight; the
+    // answer it takes written into the panel, which is then calculated as F1 does.
+    void askFromWeight(Panel& panel);
 
     // The quote key (F2), from any control of either window: the quote's lines, or with none
     // the quote of every calculated panel, to the clipboard, and the user told what was

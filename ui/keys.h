@@ -1,8 +1,9 @@
 #pragma once
-// The program's own keys. F1 in an input calculates its panel and F3 adds its calculation to
-// the quote (told by their key codes, which the panels pass to the window's key dispatcher);
-// the quote key copies the quote from any control; F6 goes between the windows. The quote
-// window's own keys stand in its table of actions (quote_window.cpp).
+// The program's own keys. F1 in an input calculates its panel, F3 adds its calculation to
+// the quote and F5 finds a length or a count from a weight (told by their key codes, which the
+// panels pass to the window's key dispatcher); the quote key copies the quote from any
+// control; F6 goes between the windows. The quote window's own keys stand in its table of
+// actions (quote_window.cpp).
 // None of them is a key a control already uses (F4 and Alt+Down open a list on Windows).
 
 #include <Qt>
@@ -15,6 +16,7 @@ namespace agirlik {
 // 0 for every other key, which the dispatcher ignores.
 inline constexpr int kKeyCodeF1 = 112;
 inline constexpr int kKeyCodeAddToQuote = kKeyCodeF1 + 2; // F3
+inline constexpr int kKeyCodeFromWeight = kKeyCodeF1 + 4; // F5
 int keyCode(const QKeyEvent& event);
 
 // The quote key: a function key as F1 is, so it types nothing and clashes with no editing key.

@@ -89,6 +89,11 @@ inline constexpr Rect kNotice{656, 617, 312, 44};
 inline constexpr int kNoticeFontPixels = 12;
 inline constexpr int kNoticeMilliseconds = 6000;
 
+// The box that finds a length or a count from a weight (F5): its width, enough for the answer
+// of a long bar on two lines; and the pause in typing after which its answer is announced.
+inline constexpr int kWeightBoxWidth = 460;
+inline constexpr int kWeightAnswerPauseMilliseconds = 700;
+
 // --- The background picture (985 x 674; the rightmost client column shows the back colour).
 inline constexpr int kBackgroundWidth = 985;
 inline constexpr int kBackgroundHeight = 674;

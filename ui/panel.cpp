@@ -179,6 +179,11 @@ PanelTexts Panel::texts() const
     return texts;
 }
 
+void Panel::writeAnswer(Sought sought, const QString& text)
+{
+    box(sought == Sought::Length ? Input::Miktar : Input::Adet)->setText(text);
+}
+
 bool Panel::calculate(Results told)
 {
     const PanelTexts texts = this->texts();

@@ -7,6 +7,7 @@
 #include "layout.h"
 #include "panel_inputs.h"
 #include "quote.h"
+#include "weight_to_length.h"
 
 #include <QFont>
 #include <QHash>
@@ -54,6 +55,9 @@ public:
 
     // The panel's texts and list positions as they stand.
     PanelTexts texts() const;
+
+    // A length or a count found from a weight, written into its box.
+    void writeAnswer(Sought sought, const QString& text);
 
     // What the panel last calculated, with the results on view, until it calculates again.
     const std::optional<Calculation>& lastCalculation() const { return m_last; }

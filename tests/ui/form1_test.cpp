@@ -216,7 +216,7 @@ private Q_SLOTS:
         QLineEdit* r = box("sonuc1_1");
         QTest::mouseClick(r, Qt::LeftButton);
         QTest::keyClick(r, Qt::Key_F1);
-        for (Qt::Key key : {Qt::Key_F2, Qt::Key_F5, Qt::Key_F12})
+        for (Qt::Key key : {Qt::Key_F2, Qt::Key_F7, Qt::Key_F12})
             QTest::keyClick(box("d1"), key);
         QVERIFY(watcher.boxes.isEmpty());
     }
