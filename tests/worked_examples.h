@@ -147,6 +147,7 @@ inline std::string grandTotal(std::string_view names)
 // A question from a weight ("[from weight A length]"): the example's panel, what to find and the
 // weight wanted; the answer with the results and line the box shows, or the problem it names.
 struct FromWeightExample {
+    std::string example; // the panel's worked example, "A"
     const WorkedExample* panel = nullptr;
     Sought sought = Sought::Length;
     std::string wanted;
@@ -163,7 +164,8 @@ inline FromWeightExample fromWeightExample(std::string_view name)
         throw std::runtime_error("worked_examples.ini: no " + section);
     const detail::Section& s = found->second;
     FromWeightExample e;
-    e.panel = &example(detail::value(s, "example"));
+    e.example = detail::value(s, "example");
+    e.panel = &example(e.example);
     e.sought = detail::value(s, "find") == "count" ? Sought::Count : Sought::Length;
     e.wanted = detail::value(s, "wanted");
     if (const auto problem = s.find("problem"); problem != s.end()) {

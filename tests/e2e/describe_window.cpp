@@ -12,6 +12,7 @@
 #include "inputs.h"
 #include "layout.h"
 #include "quote_window.h"
+#include "weight_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -144,12 +145,24 @@ int main(int argc, char* argv[])
                                   {"actions", actions},
                                   {"description", quote.accessibleDescription()}};
 
+    // The box F5 opens: its title on each panel, and what screen readers call its controls.
+    QJsonArray weightTitles;
+    for (agirlik::Shape shape : agirlik::kShapes)
+        weightTitles.append(agirlik::WeightBox(shape, {}, &window).windowTitle());
+    const agirlik::WeightBox weight(agirlik::Shape::Round, {}, &window);
+    QJsonObject weightSpoken;
+    for (QWidget* child : weight.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->objectName().isEmpty())
+            weightSpoken[child->objectName()] = spokenName(child);
+    const QJsonObject weightBox{{"titles", weightTitles}, {"spoken", weightSpoken}};
+
     const QJsonObject description{{"title", window.windowTitle()},
                                   {"client", QJsonArray{window.width(), window.height()}},
                                   {"controls", controls},
                                   {"tab_order", tabOrder},
                                   {"picture", picture},
-                                  {"quote_window", quoteWindow}};
+                                  {"quote_window", quoteWindow},
+                                  {"weight_box", weightBox}};
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(QJsonDocument(description).toJson()) < 0 || !file.flush()) {

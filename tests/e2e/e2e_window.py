@@ -23,8 +23,16 @@ import atspi
 import spreadsheet
 from browser import StandInBrowser
 from desk import NOTHING_TO_QUOTE, clipboard, enter, put_on_clipboard, type_example
-from examples import EXAMPLES, grand_total, quote_of
-from window import QUOTE_WINDOW, centre, entries, quote_spoken, spoken
+from examples import EXAMPLES, FROM_WEIGHT, grand_total, quote_of
+from window import (
+    QUOTE_WINDOW,
+    centre,
+    entries,
+    quote_spoken,
+    spoken,
+    weight_box_spoken,
+    weight_box_title,
+)
 from harness import check, expect_soon, output_folder, run, stop_started, wait_for
 from x_screen import (
     click,
@@ -33,6 +41,7 @@ from x_screen import (
     start_program,
     type_into,
     warning_box,
+    window_named,
     windows_named,
     xdotool,
 )
@@ -461,6 +470,88 @@ def the_close_question(window):
             expect_soon(APP.focused_name, spoken("fiyat1"), "the program stays, the focus too")
 
 
+def panel_read(panel):
+    """The panel's length, count and four results, as a screen reader reads them."""
+    names = ["miktar%d" % panel, "adet%d" % panel] + [
+        "sonuc%d_%d" % (panel, i) for i in (1, 2, 3, 4)
+    ]
+    return [APP.text_of(spoken(n)) for n in names]
+
+
+def answer_shown():
+    node = APP.find(weight_box_spoken("cevap"))
+    return node.description if node is not None else None
+
+
+def ask_from_weight(question, choose_count=False, answer=None):
+    """F5 in the input with the focus: the box of the question's panel shows with the focus in
+    its weight; the weight typed; what to find chosen by keys; the answer read, the question's
+    or the one given (a text or a test of it). Returns the box's window, or None."""
+    panel = question.example.panel
+    xdotool("key", "F5")
+    box = window_named(weight_box_title(panel))
+    check(bool(box), "F5: the box %r shows" % weight_box_title(panel))
+    if not box:
+        return None
+    xdotool("windowfocus", "--sync", box)
+    expect_soon(APP.focused_name, weight_box_spoken("agirlik"), "the focus is in the weight")
+    xdotool("type", "--delay", "20", question.wanted)
+    if choose_count:
+        xdotool("key", "Tab", "Down")  # to the choice, from the length to the count
+        expect_soon(APP.focused_name, weight_box_spoken("adetBul"), "the count is chosen")
+    expect_soon(answer_shown, answer or question.line, "%s: the answer as typed" % question.name)
+    return box
+
+
+def from_a_weight_by_f5(window):
+    """Worked example A typed into panel 1: F5, 100 kg, the count of its 1000 mm chosen by
+    keys, Enter: the count and the results in panel 1. Escape then changes nothing. The count
+    back to 1, F5 again, 100 kg, the length: Enter writes it and calculates. Example B in
+    panel 4, the length of its two pieces for 50 kg, in metres."""
+    a_count, a_length, b_length = (FROM_WEIGHT[n] for n in ("A count", "A length", "B length"))
+    enter(window, EXAMPLES["A"])
+    a = EXAMPLES["A"]
+    if ask_from_weight(a_count, choose_count=True):
+        xdotool("key", "Return")
+        expect_soon(
+            lambda: panel_read(1),
+            [a.length, a_count.answer] + a_count.results,
+            "Enter: the count written into adet1 and the panel calculated",
+        )
+        expect_soon(lambda: windows_named(weight_box_title(1)), [], "the box is gone")
+
+    counted = panel_read(1)
+
+    def of_161(shown):
+        return "× %s adet:" % a_count.answer in (shown or "")
+
+    if ask_from_weight(a_length, answer=of_161):
+        xdotool("key", "Escape")
+        expect_soon(lambda: windows_named(weight_box_title(1)), [], "Escape: the box is gone")
+        expect_soon(lambda: panel_read(1), counted, "Escape changes nothing", seconds=2)
+
+    type_into(window, centre("adet1"), "1")
+    if ask_from_weight(a_length):
+        xdotool("key", "Return")
+        expect_soon(
+            lambda: panel_read(1),
+            [a_length.answer, a.count] + a_length.results,
+            "Enter: the length written into miktar1 and the panel calculated",
+        )
+
+    b = EXAMPLES["B"]
+    enter(window, b)
+    before = panel_read(1)
+    if ask_from_weight(b_length):
+        xdotool("key", "Return")
+        expect_soon(
+            lambda: panel_read(4),
+            [b_length.answer, b.count] + b_length.results,
+            "Enter: the length of panel 4 written into miktar4, in metres",
+        )
+        expect_soon(lambda: panel_read(1), before, "panel 1 as it was", seconds=0)
+
+
 SCENARIOS = [
     the_focus_starts_in_the_first_list,
     nothing_to_quote,
@@ -475,6 +566,7 @@ SCENARIOS = [
     a_grade_stays_text_in_any_locale,
     the_quote_of_many_lines,
     the_close_question,
+    from_a_weight_by_f5,
 ]
 
 

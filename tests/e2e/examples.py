@@ -3,6 +3,7 @@ tests use them.
 
     EXAMPLES["A"].results -> ["0,617", "0,001", "0,617", "617,00"]
     quote_of("A", "D") -> the quote's text: the lines of A and D and their grand total
+    FROM_WEIGHT["A length"].answer -> "162198": a question from a weight (F5) and its answer
 """
 
 import collections
@@ -39,6 +40,34 @@ def _example(name):
 
 
 EXAMPLES = {name: _example(name) for name in _INI.sections() if len(name) == 1}
+
+FromWeight = collections.namedtuple(
+    "FromWeight", "name example find wanted answer results left line problem"
+)
+_FROM_WEIGHT = "from weight "
+
+
+def _from_weight(name):
+    s = _INI[_FROM_WEIGHT + name]
+    results = [s.get(k, "") for k in ("weight", "waste", "total", "cost")]
+    return FromWeight(
+        name,
+        EXAMPLES[s["example"]],
+        s["find"],
+        s["wanted"],
+        s.get("answer"),
+        results,
+        s.get("left", ""),
+        s.get("line"),
+        s.get("problem"),
+    )
+
+
+FROM_WEIGHT = {
+    name[len(_FROM_WEIGHT) :]: _from_weight(name[len(_FROM_WEIGHT) :])
+    for name in _INI.sections()
+    if name.startswith(_FROM_WEIGHT)
+}
 
 
 def quote_of(*names, total=None):

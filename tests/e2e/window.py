@@ -8,6 +8,8 @@ picture, so that the end-to-end tests click, read and listen where the program p
 
 And the quote window, as F6 makes it: QUOTE_WINDOW["title"] -> "Teklif",
 QUOTE_WINDOW["columns"] -> its table's heads, quote_spoken("teklifSatirlari") -> "Teklif satırları".
+And the box F5 opens: weight_box_title(1) -> "Ağırlıktan bul: Yuvarlak",
+weight_box_spoken("cevap") -> "Cevap".
 """
 
 import json
@@ -28,6 +30,7 @@ CLIENT = tuple(_WINDOW["client"])  # width, height
 PICTURE = _WINDOW["picture"]  # "Banner", "NamePlate": places; "RowTop", "RowHeight" ...
 QUOTE_WINDOW = _WINDOW["quote_window"]  # "title", "columns", "controls"
 _QUOTE_CONTROLS = {c["name"]: c for c in QUOTE_WINDOW["controls"]}
+_WEIGHT_BOX = _WINDOW["weight_box"]  # "titles" by panel, "spoken" by control name
 
 
 def place(name):
@@ -59,3 +62,13 @@ def entries(name):
 def quote_spoken(name):
     """What a screen reader calls a control of the quote window."""
     return _QUOTE_CONTROLS[name]["spoken"]
+
+
+def weight_box_title(panel):
+    """The title of the box F5 opens on the panel (1 to 4)."""
+    return _WEIGHT_BOX["titles"][panel - 1]
+
+
+def weight_box_spoken(name):
+    """What a screen reader calls a control of the box F5 opens."""
+    return _WEIGHT_BOX["spoken"][name]
