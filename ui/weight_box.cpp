@@ -34,7 +34,8 @@ QString entry(const std::array<std::string_view, N>& list, std::int16_t position
 }
 
 // The bar as the panel has it, in the panel's own words: "Yuvarlak 10 mm, Demir Alaşımları,
-// testere 27 x 0.9 mm" and "Miktar 1000 MM, Adet 1, Fiyatı 1000".
+// testere 27 x 0.9 mm; Miktar 1000 MM, Adet 1, Fiyatı 1000". A screen reader says it, and the
+// other texts of the box, with the box's title as it opens.
 QString barText(Shape shape, const PanelTexts& in)
 {
     PanelTexts sizes = in;
@@ -50,7 +51,7 @@ QString barText(Shape shape, const PanelTexts& in)
     if (in.unit != kUnitBoy)
         second += QStringLiteral(", ") + fromCore(kHeadCount) + QLatin1Char(' ') + shown(in.count);
     second += QStringLiteral(", ") + fromCore(kHeadPrice) + QLatin1Char(' ') + shown(in.price);
-    return first + QLatin1Char('\n') + second;
+    return first + QStringLiteral("; ") + second;
 }
 
 } // namespace
@@ -64,6 +65,7 @@ WeightBox::WeightBox(Shape shape, const PanelTexts& texts, QWidget* window)
 
     auto* bar = new QLabel(barText(shape, texts), this);
     bar->setObjectName(QStringLiteral("cubuk"));
+    bar->setWordWrap(true);
 
     auto* weight = new InputBox(this);
     m_weight = weight;
@@ -106,8 +108,6 @@ WeightBox::WeightBox(Shape shape, const PanelTexts& texts, QWidget* window)
                             this);
     keys->setObjectName(QStringLiteral("tuslar"));
     keys->setWordWrap(true);
-    setAccessibleDescription(barText(shape, texts) + QLatin1Char('\n') + keys->text());
-
     auto* find = new QLabel(QStringLiteral("Bulunacak:"), this);
     auto* form = new QFormLayout;
     form->addRow(weightHead, m_weight);

@@ -95,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(askFromWeight("d1", [&](WeightBox& box) {
             bar = box.findChild<QLabel*>(QStringLiteral("cubuk"))->text();
         }));
-        QCOMPARE(bar, QStringLiteral("Yuvarlak 10 mm, Demir Alaşımları, testere 27 x 0.9 mm\n"
+        QCOMPARE(bar, QStringLiteral("Yuvarlak 10 mm, Demir Alaşımları, testere 27 x 0.9 mm; "
                                      "Miktar 1000 MM, Adet 1, Fiyatı 1000"));
     }
 
