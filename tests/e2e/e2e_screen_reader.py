@@ -45,6 +45,10 @@ CHOSEN_LINE = (
     "1. satır: Yuvarlak 20 mm, Demir Alaşımları, 100 cm × 1 adet, testere 27 x 0.9 mm: Miktarı"
     " 2,466 kg, Firesi 0,004 kg, Toplam 2,470 kg, Tutarı 12,35 (kg fiyatı 5)."
 )
+ANSWER_50 = "2027 cm × 1 adet: Miktarı 49,988 Kg, Firesi 0,004 Kg, Toplam 49,992 Kg, Tutarı 249,96"
+ANSWER_500 = (
+    "20275 cm × 1 adet: Miktarı 500,006 Kg, Firesi 0,004 Kg, Toplam 500,010 Kg, Tutarı 2.500,05"
+)
 WALK = [
     ([], ["Yuvarlak, Stok Kodu combo box", "Demir Alaşımları"]),
     (["F2"], ["Kopyalanacak hesap yok: önce F1 ile hesaplayın."]),  # the quote key, too early
@@ -90,6 +94,22 @@ WALK = [
     (["F6"], ["Yuvarlak, Adet text"]),  # to the main window,
     (["F6"], ["Teklif satırları", CHOSEN_LINE]),  # and back: the chosen line again
     (["Escape"], ["Yuvarlak, Adet text"]),
+    # F5, from a weight: the length of panel 1's bar for 50 kg, heard once the typing
+    # pauses, then for 500 kg, heard on Tab; Escape back to the panel. A centimetre of it
+    # weighs 20 x 20 x 0.000061653 = 0.0246612 kg: 2027 cm 49.9882524 ("49,988", 0.012
+    # short), 2028 cm 50.0129136 ("50,013", 0.013 over); 20274 cm 499.9811688, 20275 cm
+    # 500.00583 ("500,006"). The waste 0.0038225 as above; the costs 5 x 49,992, 5 x 500,010.
+    (
+        ["F5"],
+        [
+            "Ağırlıktan bul: Yuvarlak dialog Yuvarlak 20 mm, Demir Alaşımları, testere 27 x 0.9"
+            " mm; Miktar 100 CM, Adet 1, Fiyatı 5",
+            "İstenen ağırlık (Kg)",
+        ],
+    ),
+    (["type:50"], [ANSWER_50]),
+    (["type:0", "Tab"], [ANSWER_500]),
+    (["Escape"], ["Yuvarlak, Adet text"]),
 ]
 
 # Where the mouse presses to open a list: its centre, where the window puts it; the entries
@@ -113,6 +133,7 @@ ECHOES = {
     "Delete": [],
     "ctrl+z": [],
     "Escape": [],
+    "F5": [],
 }
 
 
@@ -322,7 +343,8 @@ def main():
         else:
             said = [u for u in said if u.startswith("notification")]
             check(not said, "%-26s not announced again: %s" % (" ".join(keys), said))
-    results = [u for u in heard if "Miktarı" in u and "Kg" in u]  # the panel's, not a quote's
+    # The panel's, not a quote's nor the F5 box's answers.
+    results = [u for u in heard if "Miktarı" in u and "Kg" in u and "adet:" not in u]
     check(len(results) == 1, "the results are heard once, not at the warning: %s" % results)
     told = [u for u in heard if "teklifi kopyalandı" in u or "Kopyalanacak hesap yok" in u]
     check(len(told) == 2, "each press of the quote key is told once: %s" % told)
@@ -335,6 +357,10 @@ def main():
     f6 = next(i for i, step in enumerate(WALK) if step[0] == ["F6"])
     early = [u for step in steps[:f6] for u in step if "Teklif satırları" in u]
     check(not early, "the quote's table is not heard before F6: %s" % early)
+    # The box's answer is heard once for each weight, not at each key typed.
+    for answer in (ANSWER_50, ANSWER_500):
+        said = [u for u in heard if answer in u]
+        check(len(said) == 1, "the answer is heard once: %s" % said)
     print("heard: " + os.path.join(OUT, "heard.txt"))
 
 
