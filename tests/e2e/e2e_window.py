@@ -503,53 +503,56 @@ def ask_from_weight(question, choose_count=False, answer=None):
     return box
 
 
+def take_answer(question, expected, what, choose_count=False):
+    """Asks the question from the input with the focus and takes its answer with Enter: the
+    panel then reads as expected (its length, count and results), and the box is gone."""
+    panel = question.example.panel
+    if not ask_from_weight(question, choose_count):
+        return
+    xdotool("key", "Return")
+    expect_soon(lambda: panel_read(panel), expected, what)
+    expect_soon(lambda: windows_named(weight_box_title(panel)), [], "the box is gone")
+
+
 def from_a_weight_by_f5(window):
     """Worked example A typed into panel 1: F5, 100 kg, the count of its 1000 mm chosen by
     keys, Enter: the count and the results in panel 1. Escape then changes nothing. The count
     back to 1, F5 again, 100 kg, the length: Enter writes it and calculates. Example B in
     panel 4, the length of its two pieces for 50 kg, in metres."""
     a_count, a_length, b_length = (FROM_WEIGHT[n] for n in ("A count", "A length", "B length"))
-    enter(window, EXAMPLES["A"])
-    a = EXAMPLES["A"]
-    if ask_from_weight(a_count, choose_count=True):
-        xdotool("key", "Return")
-        expect_soon(
-            lambda: panel_read(1),
-            [a.length, a_count.answer] + a_count.results,
-            "Enter: the count written into adet1 and the panel calculated",
-        )
-        expect_soon(lambda: windows_named(weight_box_title(1)), [], "the box is gone")
-
-    counted = panel_read(1)
+    a, b = EXAMPLES["A"], EXAMPLES["B"]
+    enter(window, a)
+    take_answer(
+        a_count,
+        [a.length, a_count.answer] + a_count.results,
+        "Enter: the count written into adet1 and the panel calculated",
+        choose_count=True,
+    )
 
     def of_161(shown):
         return "× %s adet:" % a_count.answer in (shown or "")
 
+    counted = panel_read(1)
     if ask_from_weight(a_length, answer=of_161):
         xdotool("key", "Escape")
         expect_soon(lambda: windows_named(weight_box_title(1)), [], "Escape: the box is gone")
         expect_soon(lambda: panel_read(1), counted, "Escape changes nothing", seconds=2)
 
     type_into(window, centre("adet1"), "1")
-    if ask_from_weight(a_length):
-        xdotool("key", "Return")
-        expect_soon(
-            lambda: panel_read(1),
-            [a_length.answer, a.count] + a_length.results,
-            "Enter: the length written into miktar1 and the panel calculated",
-        )
+    take_answer(
+        a_length,
+        [a_length.answer, a.count] + a_length.results,
+        "Enter: the length written into miktar1 and the panel calculated",
+    )
 
-    b = EXAMPLES["B"]
     enter(window, b)
     before = panel_read(1)
-    if ask_from_weight(b_length):
-        xdotool("key", "Return")
-        expect_soon(
-            lambda: panel_read(4),
-            [b_length.answer, b.count] + b_length.results,
-            "Enter: the length of panel 4 written into miktar4, in metres",
-        )
-        expect_soon(lambda: panel_read(1), before, "panel 1 as it was", seconds=0)
+    take_answer(
+        b_length,
+        [b_length.answer, b.count] + b_length.results,
+        "Enter: the length of panel 4 written into miktar4, in metres",
+    )
+    expect_soon(lambda: panel_read(1), before, "panel 1 as it was", seconds=0)
 
 
 SCENARIOS = [
