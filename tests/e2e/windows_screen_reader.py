@@ -8,7 +8,9 @@ arrow key or a letter reports its new entry; F1 announces the results once, and 
 copied; a warning shows its text and "Tamam", and Return gives the focus back to the box it
 names. F3 adds the panel's calculation to the quote and announces it, the focus staying in the
 box; F6 takes it to the quote window's chosen line, whose table gives its heads and cells
-row by row; Escape brings it back.
+row by row; Escape brings it back. F5 opens the box that finds a length from a weight, its
+controls named; its answer is announced once the typing pauses, and Enter gives the focus
+back to the box it was pressed in and announces the panel's new results.
 
 Wine delivers no notification event and no value change to a client, so those are read where
 the program raises them: a stand-in for UIAutomationCore.dll beside the installed program
@@ -28,9 +30,10 @@ import threading
 import time
 
 from desk import NOTHING_TO_QUOTE, enter
-from examples import EXAMPLES
+from examples import EXAMPLES, FROM_WEIGHT
 from window import CONTROLS as DESCRIBED
 from window import PICTURE, QUOTE_WINDOW, TAB_ORDER, centre, kind, quote_spoken, spoken
+from window import weight_box_spoken, weight_box_title
 from wine import Wine
 from harness import check, output_folder, run, wait_for
 from x_screen import click, require_virtual_screen, warning_box, window_named, xdotool
@@ -63,6 +66,11 @@ ADDED_A = (
 COPIED_LINES = "Teklifin 1 satırı kopyalandı."
 # What entering the quote window's table says: the chosen line, whole.
 CHOSEN_A = "1. satır: " + EXAMPLE.quote_line.strip() + "."
+# F5 on example A: the length for 100 kg, the box's answer and the panel's results after Enter,
+# in the words the results are announced in.
+LENGTH_A = FROM_WEIGHT["A length"]
+RESULTS_LENGTH_A = "Miktarı %s Kg, Firesi %s Kg, Toplam %s Kg, Tutarı %s" % tuple(LENGTH_A.results)
+RADIO_BUTTON = 50013
 QUOTE_TABLE = quote_spoken("teklifSatirlari")
 
 
@@ -226,11 +234,13 @@ def scenario(wine):
         results_by_f1(client, window, folder)
         warning(client, window, folder)
         the_quote(client, window, folder)
+        from_a_weight(client, folder)
         # Over the whole walk, each announcement was raised once (the last F2's has come).
         check(
             notifications(folder)
             == ["CM", NOTHING_TO_QUOTE, RESULTS_A, COPIED, COPIED, ADDED_A, COPIED_LINES]
-            + [CHOSEN_A] * 2,
+            + [CHOSEN_A] * 2
+            + [LENGTH_A.line, RESULTS_LENGTH_A, COPIED_LINES],
             "announced over the walk: %s" % notifications(folder),
         )
     finally:
@@ -433,6 +443,41 @@ def the_quote(client, window, folder):
     check(
         client.shown(QUOTE_WINDOW["title"]) == "hidden",
         "Escape hides the quote window (Windows shows it no more)",
+    )
+
+
+def from_a_weight(client, folder):
+    """F5 in d1 (example A in panel 1): the box opens with the focus in its weight, its
+    controls named; 100 kg typed, the answer is announced once the typing pauses; Enter gives
+    the focus back to d1 and announces the panel's results, calculated from the length."""
+    title = weight_box_title(1)
+    since = len(client.lines)
+    xdotool("key", "F5")
+    if not check(window_named(title, 30), "F5 opens the box %r" % title):
+        return
+    weight = weight_box_spoken("agirlik")
+    focused = client.wait_for(lambda line: line[0] == "focus" and line[3] == weight, since)
+    check(focused, "the focus is in the box's weight, %r" % weight)
+    elements = client.tree(title)
+    wanted = {
+        weight: EDIT,
+        weight_box_spoken("uzunlukBul"): RADIO_BUTTON,
+        weight_box_spoken("adetBul"): RADIO_BUTTON,
+    }
+    wrong = {n: elements.get(n) for n, t in wanted.items() if elements.get(n, (0,))[0] != t}
+    check(elements and not wrong, "the box's controls have their names and types: %s" % wrong)
+    heard_before = len(notifications(folder))
+    xdotool("type", "--delay", "20", LENGTH_A.wanted)
+    said = wait_for(lambda: LENGTH_A.line in notifications(folder)[heard_before:])
+    check(said, "the answer is announced: %s" % notifications(folder)[heard_before:])
+    since = len(client.lines)
+    xdotool("key", "Return")
+    back = client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
+    check(back, "Enter gives the focus back to d1")
+    heard = heard_before_f2(folder, heard_before, COPIED_LINES)
+    check(
+        heard == [LENGTH_A.line, RESULTS_LENGTH_A],
+        "the answer once, then the panel's results: %s" % heard,
     )
 
 
