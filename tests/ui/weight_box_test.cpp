@@ -81,6 +81,10 @@ private Q_SLOTS:
         QString focus;
         QVERIFY(askFromWeight(input, [&](WeightBox& box) {
             shown = box.windowTitle();
+            // The box takes the focus once the system has made it the active window.
+            const bool taken =
+                QTest::qWaitFor([] { return focusName() == QStringLiteral("agirlik"); });
+            Q_UNUSED(taken); // the focus is judged below, where it is kept
             focus = focusName();
         }));
         QCOMPARE(shown, title);
