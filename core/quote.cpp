@@ -228,6 +228,7 @@ QuoteLineView quoteLineView(const Calculation& calculation, const NumberFormat& 
             .grade = cells[Column::Grade].text,
             .lengthAndCount = lengthAndCountText(cells),
             .blade = cells[Column::Blade].text,
+            .price = cells[Column::Price].text,
             .results = calculation.results};
 }
 

@@ -70,6 +70,7 @@ struct QuoteLineView {
     std::string grade;          // "Demir Alaşımları"
     std::string lengthAndCount; // "2,5 m × 2 adet", "2 boy"
     std::string blade;          // "27 x 0.9 mm", none for whole bars
+    std::string price;          // "12,5": the price per kilogram as read, beside a cost only
     PanelResults results;
 };
 QuoteLineView quoteLineView(const Calculation& calculation, const NumberFormat& format = {});

@@ -135,6 +135,15 @@ inline Calculation calculation(std::string_view name)
     return {e.shape, e.texts, e.results};
 }
 
+// A section of the file by its name ("amounts in words TL"): its keys and values.
+inline const std::map<std::string, std::string, std::less<>>& section(std::string_view name)
+{
+    const auto found = detail::file().find(name);
+    if (found == detail::file().end())
+        throw std::runtime_error("worked_examples.ini: no section " + std::string(name));
+    return found->second;
+}
+
 // The last line of the quote of the examples named in order, "A D", with its line end.
 inline std::string grandTotal(std::string_view names)
 {

@@ -1,0 +1,306 @@
+#include "offer.h"
+
+#include "words.h"
+
+#include <chrono>
+
+namespace agirlik {
+namespace {
+
+constexpr std::string_view kTitle = "FİYAT TEKLİFİ";
+
+constexpr std::string_view kValidityEmpty =
+    "Geçerlilik süresi boş. Teklifin kaç gün geçerli olduğunu yazın (0 ile 365 arasında).";
+constexpr std::string_view kValidityNotANumber =
+    "Geçerlilik süresi gün sayısı olmalı: 0 ile 365 arasında bir tam sayı.";
+constexpr std::string_view kValidityOutOfRange = "Geçerlilik süresi 0 ile 365 gün arasında olmalı.";
+constexpr std::string_view kRateEmpty =
+    "KDV oranı boş. Oranı yazın: yüzde 20 için 20, KDV'siz bir teklif için 0.";
+constexpr std::string_view kRateNotANumber =
+    "KDV oranı bir sayı olmalı (virgülden sonra en çok iki basamak), örneğin 20 ya da 0.";
+constexpr std::string_view kRateOutOfRange = "KDV oranı 0 ile 100 arasında olmalı.";
+
+constexpr std::array<std::string_view, 12> kMonths{"Ocak",  "Şubat",   "Mart",   "Nisan",
+                                                   "Mayıs", "Haziran", "Temmuz", "Ağustos",
+                                                   "Eylül", "Ekim",    "Kasım",  "Aralık"};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A whole number of at most `maxDigits` digits, blanks around it ignored.
+std::optional<int> readWhole(std::string_view text, std::size_t maxDigits)
+{
+    text = trimBlanks(text);
+    if (text.empty() || text.size() > maxDigits)
+        return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// A rate of up to three whole digits and two decimals, in hundredths: "8,5" is 850.
+std::optional<int> readRate(std::string_view text, const NumberFormat& format)
+{
+    text = trimBlanks(text);
+    const std::size_t sign = text.find(format.decimalSign);
+    const std::string_view whole = text.substr(0, sign);
+    const std::string_view fraction =
+        sign == std::string_view::npos ? std::string_view{} : text.substr(sign + 1);
+    if (fraction.size() > 2 || (whole.empty() && fraction.empty()))
+        return std::nullopt;
+    const std::optional<int> units = whole.empty() ? 0 : readWhole(whole, 3);
+    if (!units)
+        return std::nullopt;
+    int hundredths = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const char c = i < fraction.size() ? fraction[i] : '0';
+        if (!isDigit(c))
+            return std::nullopt;
+        hundredths = hundredths * 10 + (c - '0');
+    }
+    return *units * 100 + hundredths;
+}
+
+// The whole digits and the two decimals of an amount written as a cost is, as one string of
+// digits: "1.234,50" -> "123450".
+std::optional<std::string> centsOf(std::string_view amount, const NumberFormat& format)
+{
+    const std::optional<std::string> checked = sumNumbers({amount}, 2, format);
+    if (!checked)
+        return std::nullopt;
+    std::string digits;
+    for (char c : *checked)
+        if (isDigit(c))
+            digits += c;
+    return digits;
+}
+
+std::string withUnit(std::string figure, std::string_view unit)
+{
+    return figure.append(" ").append(unit);
+}
+
+std::string lineNumbers(const std::vector<std::size_t>& lines)
+{
+    std::string text;
+    for (std::size_t line : lines) {
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(line);
+    }
+    return text;
+}
+
+} // namespace
+
+std::variant<OfferTerms, OfferTermProblem> readOfferTerms(const OfferTermTexts& texts,
+                                                          const NumberFormat& format)
+{
+    OfferTerms terms;
+    terms.customer = std::string(trimBlanks(texts.customer));
+    terms.note = std::string(trimBlanks(texts.note));
+    terms.currency = texts.currency;
+
+    if (trimBlanks(texts.validityDays).empty())
+        return OfferTermProblem{OfferField::Validity, kValidityEmpty};
+    const std::string_view days = trimBlanks(texts.validityDays);
+    const std::optional<int> validity = readWhole(days, 9);
+    if (!validity) {
+        // Too many digits are out of the range, not "no number".
+        const bool digitsOnly = days.find_first_not_of("0123456789") == std::string_view::npos;
+        return OfferTermProblem{OfferField::Validity,
+                                digitsOnly ? kValidityOutOfRange : kValidityNotANumber};
+    }
+    if (*validity > kMaxValidityDays)
+        return OfferTermProblem{OfferField::Validity, kValidityOutOfRange};
+    terms.validityDays = *validity;
+
+    if (trimBlanks(texts.kdvRate).empty())
+        return OfferTermProblem{OfferField::KdvRate, kRateEmpty};
+    const std::optional<int> rate = readRate(texts.kdvRate, format);
+    if (!rate) {
+        const std::string_view typed = trimBlanks(texts.kdvRate);
+        const bool digits = typed.find_first_not_of("0123456789") == std::string_view::npos;
+        return OfferTermProblem{OfferField::KdvRate, digits ? kRateOutOfRange : kRateNotANumber};
+    }
+    if (*rate > 10000)
+        return OfferTermProblem{OfferField::KdvRate, kRateOutOfRange};
+    terms.kdvRateHundredths = *rate;
+    return terms;
+}
+
+std::string kdvRateText(int hundredths, const NumberFormat& format)
+{
+    std::string text = std::to_string(hundredths / 100);
+    const int fraction = hundredths % 100;
+    if (fraction != 0) {
+        text += format.decimalSign;
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0)
+            text += static_cast<char>('0' + fraction % 10);
+    }
+    return text;
+}
+
+std::optional<std::string> percentOf(std::string_view amount, int rateHundredths,
+                                     const NumberFormat& format)
+{
+    const std::optional<std::string> cents = centsOf(amount, format);
+    if (!cents || rateHundredths < 0 || rateHundredths > 10000)
+        return std::nullopt;
+    // cents × rate, digit by digit from the right (least significant first).
+    std::string product;
+    int carry = 0;
+    for (auto digit = cents->rbegin(); digit != cents->rend(); ++digit) {
+        const int place = (*digit - '0') * rateHundredths + carry;
+        product += static_cast<char>('0' + place % 10);
+        carry = place / 10;
+    }
+    for (; carry > 0; carry /= 10)
+        product += static_cast<char>('0' + carry % 10);
+    // The product is in ten-thousandths of a cent: drop four digits, an exact half and more
+    // going up, as a cost's rounding does.
+    product.resize(std::max<std::size_t>(product.size(), 7), '0');
+    const bool up = product[3] >= '5';
+    std::string result(product.rbegin(), product.rend() - 4);
+    if (up) {
+        std::size_t i = result.size();
+        while (i > 0 && result[i - 1] == '9')
+            result[--i] = '0';
+        if (i == 0)
+            result.insert(result.begin(), '1');
+        else
+            ++result[i - 1];
+    }
+    result.insert(result.end() - 2, format.decimalSign);
+    // sumNumbers groups it and drops the leading zeros.
+    return sumNumbers({result}, 2, format);
+}
+
+std::optional<OfferTotals> offerTotals(std::span<const Calculation> lines, const OfferTerms& terms,
+                                       const NumberFormat& format)
+{
+    const std::optional<GrandTotal> sum = grandTotal(lines, format);
+    if (!sum)
+        return std::nullopt;
+    OfferTotals totals;
+    totals.weight = sum->total;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].results.cost)
+            totals.linesWithoutCost.push_back(i + 1);
+    if (!sum->cost)
+        return totals;
+    const std::optional<std::string> kdv = percentOf(*sum->cost, terms.kdvRateHundredths, format);
+    const std::optional<std::string> grand =
+        kdv ? sumNumbers({*sum->cost, *kdv}, 2, format) : std::nullopt;
+    const std::optional<std::string> words =
+        grand ? amountInWords(*grand, terms.currency, format) : std::nullopt;
+    if (!words)
+        return std::nullopt;
+    totals.money = OfferMoney{*sum->cost, *kdv, *grand, *words};
+    return totals;
+}
+
+std::string turkishDate(const LocalTime& time, int addDays)
+{
+    using namespace std::chrono;
+    const year_month_day given{year{time.year}, month{static_cast<unsigned>(time.month)},
+                               day{static_cast<unsigned>(time.day)}};
+    const year_month_day date{sys_days{given} + days{addDays}};
+    return std::to_string(static_cast<unsigned>(date.day())) + ' ' +
+           std::string(kMonths[static_cast<unsigned>(date.month()) - 1]) + ' ' +
+           std::to_string(static_cast<int>(date.year()));
+}
+
+std::string offerNumber(const LocalTime& time)
+{
+    const auto two = [](int value) {
+        return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
+               static_cast<char>('0' + value % 10);
+    };
+    return std::to_string(time.year) + two(time.month) + two(time.day) + '-' + two(time.hour) +
+           two(time.minute) + two(time.second);
+}
+
+std::array<std::string, kOfferColumns> offerHeads(Currency currency)
+{
+    const std::string code(currencyRow(currency).code);
+    const auto perKilogram = [](std::string_view word) {
+        return std::string(word) + " (" + std::string(kKilogramWordInText) + ')';
+    };
+    return {"No",
+            "Ürün",
+            std::string(kHeadLength) + " × " + std::string(kHeadCount),
+            std::string(kHeadBlade),
+            perKilogram(kResultNames[0]),
+            perKilogram(kResultNames[1]),
+            perKilogram(kResultNames[2]),
+            std::string(kKilogramWordInText) + " fiyatı (" + code + ')',
+            std::string(kResultNames[3]) + " (" + code + ')'};
+}
+
+Offer makeOffer(std::span<const Calculation> lines, const OfferTerms& terms, const LocalTime& now,
+                const NumberFormat& format)
+{
+    Offer offer;
+    offer.title = kTitle;
+    offer.heads = offerHeads(terms.currency);
+    offer.number = "Teklif No: " + offerNumber(now);
+    offer.date = "Tarih: " + turkishDate(now);
+    offer.validUntil = "Geçerlilik: " + turkishDate(now, terms.validityDays) + " tarihine kadar (" +
+                       std::to_string(terms.validityDays) + " gün)";
+    if (!terms.customer.empty())
+        offer.customer = "Sayın " + terms.customer;
+    offer.note = terms.note;
+
+    offer.rows.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QuoteLineView view = quoteLineView(lines[i], format);
+        std::string bar = view.shapeAndSize;
+        if (!view.grade.empty())
+            bar += ", " + view.grade;
+        offer.rows.push_back({std::to_string(i + 1), bar, view.lengthAndCount, view.blade,
+                              view.results.weight, view.results.waste, view.results.total,
+                              view.price, view.results.cost.value_or(std::string())});
+    }
+
+    const std::optional<OfferTotals> totals = offerTotals(lines, terms, format);
+    if (!totals)
+        return offer;
+    const std::string_view code = currencyRow(terms.currency).code;
+    const std::string weight = withUnit(totals->weight, kKilogramWordInText);
+    offer.totals.emplace_back("Toplam ağırlık", weight);
+    std::string said = std::to_string(lines.size()) + " satır; toplam ağırlık " + weight;
+    if (const std::optional<OfferMoney>& money = totals->money) {
+        const std::string grandLabel = "Genel toplam (KDV dahil)";
+        offer.totals.emplace_back("Ara toplam", withUnit(money->subtotal, code));
+        offer.totals.emplace_back("KDV (%" + kdvRateText(terms.kdvRateHundredths, format) + ')',
+                                  withUnit(money->kdv, code));
+        offer.totals.emplace_back(grandLabel, withUnit(money->grand, code));
+        offer.inWords = "Yalnız: " + money->words;
+        said += "; genel toplam (KDV dahil) " + withUnit(money->grand, code);
+    } else {
+        const std::vector<std::size_t>& missing = totals->linesWithoutCost;
+        offer.noPrice =
+            (missing.size() == 1 ? "Fiyatı olmayan satır: " : "Fiyatı olmayan satırlar: ") +
+            lineNumbers(missing) + ". Tutarların toplamı her satırın fiyatı girildiğinde yazılır.";
+        said += "; " + offer.noPrice;
+    }
+    offer.summary = said;
+    return offer;
+}
+
+std::string offerSummary(const Offer& offer, int pages)
+{
+    return "Yazdırılacak teklif: " + std::to_string(pages) + " sayfa, " + offer.summary;
+}
+
+std::string pageFooter(int page, int pages)
+{
+    return "Sayfa " + std::to_string(page) + " / " + std::to_string(pages);
+}
+
+} // namespace agirlik
