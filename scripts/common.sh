@@ -16,6 +16,7 @@ PACKAGES=(
   xdotool dbus-daemon at-spi2-core python3-pyatspi  # the end-to-end test on a real X server
   xclip libreoffice-calc python3-uno        # the quote off the clipboard; pasted into Calc
   orca                                      # the screen reader the end-to-end test listens to
+  cups printer-driver-cups-pdf poppler-utils  # a test's own print queue; reading the offer's PDF
   appstream desktop-file-utils dpkg-dev     # checking the desktop files, building the .deb
   lintian                                   # checking the .deb to Debian's standard
   clang-format black flake8                 # checking the C++'s and the Python's formatting
