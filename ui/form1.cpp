@@ -8,6 +8,7 @@
 #include "link_area.h"
 #include "list_style.h"
 #include "notice.h"
+#include "offer_fields.h"
 #include "panel.h"
 #include "picture.h"
 #include "platform.h"
@@ -18,6 +19,7 @@
 #include "quote_words.h"
 #include "weight_box.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -97,11 +99,20 @@ Form1::Form1(QWidget* parent)
     switchKey->setContext(Qt::ApplicationShortcut);
     switchKey->setAutoRepeat(false);
     connect(switchKey, &QShortcut::activated, this, &Form1::switchWindows);
+    for (const auto& [key, output] : {std::pair{kPrintOfferKey, OfferOutput::Preview},
+                                      std::pair{kSaveOfferKey, OfferOutput::Pdf}}) {
+        // The quote window's own actions have the same keys (quote_window.cpp).
+        auto* offerKey = new QShortcut(key, this, [this, output] { giveOffer(output); });
+        offerKey->setContext(Qt::WindowShortcut);
+        offerKey->setAutoRepeat(false);
+    }
+    const auto shown = [](QKeySequence key) { return key.toString(QKeySequence::NativeText); };
     setAccessibleDescription(
         QStringLiteral("F1 paneli hesaplar, F3 hesabı teklife ekler. %1 teklifi panoya kopyalar. "
-                       "%2 teklif penceresine geçer. F5 ağırlıktan uzunluk ya da adet bulur.")
-            .arg(quoteKey->key().toString(QKeySequence::NativeText),
-                 switchKey->key().toString(QKeySequence::NativeText)));
+                       "%2 teklif penceresine geçer. F5 ağırlıktan uzunluk ya da adet bulur. "
+                       "%3 teklifin baskı önizlemesini açar, %4 teklifi PDF olarak kaydeder.")
+            .arg(shown(quoteKey->key()), shown(switchKey->key()), shown(kPrintOfferKey),
+                 shown(kSaveOfferKey)));
 
     setTabOrder();
     m_panels[0]->inputs().first()->setFocus();
@@ -198,11 +209,34 @@ void Form1::switchWindows()
         makeQuoteWindow().showAndEnter();
 }
 
+void Form1::giveOffer(OfferOutput output)
+{
+    const std::span<const Calculation> quoted = m_quote->lines().lines();
+    std::vector<Calculation> lines(quoted.begin(), quoted.end());
+    if (lines.empty())
+        lines = panelsToQuote(m_panels).calculations;
+    if (lines.empty())
+        return signAndAnnounce(noOfferSign(), noOfferSign());
+    QWidget* from = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+    const OfferTermTexts terms =
+        m_quoteWindow ? m_quoteWindow->offerFields().texts() : OfferTermTexts{};
+    const auto told = [this](const QString& text) { signAndAnnounce(text, text); };
+    if (const std::optional<OfferField> fault =
+            agirlik::giveOffer(output, lines, terms, from, told)) {
+        makeQuoteWindow().showAndEnter();
+        m_quoteWindow->offerFields().field(*fault)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 QuoteWindow& Form1::makeQuoteWindow()
 {
     if (!m_quoteWindow) {
         m_quoteWindow = new QuoteWindow(*m_quote, this);
         connect(m_quoteWindow, &QuoteWindow::copyAsked, this, &Form1::copyQuote);
+        connect(m_quoteWindow, &QuoteWindow::printAsked, this,
+                [this] { giveOffer(OfferOutput::Preview); });
+        connect(m_quoteWindow, &QuoteWindow::saveAsked, this,
+                [this] { giveOffer(OfferOutput::Pdf); });
     }
     return *m_quoteWindow;
 }

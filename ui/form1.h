@@ -2,6 +2,7 @@
 // The program's main window: four panels on a painted background, and the banner link. It
 // holds the quote of many lines (quote_model.h), which its quote window (quote_window.h) shows.
 
+#include "offer_output.h"
 #include "quote_lines.h"
 
 #include <QUrl>
@@ -50,6 +51,10 @@ public:
 
     // F6: the quote window shown and given the focus; from there, back to this window.
     void switchWindows();
+
+    // Ctrl+P and Ctrl+S, from either window: the offer of what F2 copies, on the terms typed
+    // in the quote window, in the print preview or saved as a PDF (offer_output.h).
+    void giveOffer(OfferOutput output);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

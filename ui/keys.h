@@ -25,4 +25,8 @@ inline constexpr Qt::Key kQuoteKey = Qt::Key_F2;
 // From the main window to the quote window and back.
 inline constexpr Qt::Key kSwitchWindowKey = Qt::Key_F6;
 
+// The printed offer, from either window: its print preview, and its PDF saved.
+inline constexpr QKeyCombination kPrintOfferKey = Qt::CTRL | Qt::Key_P;
+inline constexpr QKeyCombination kSaveOfferKey = Qt::CTRL | Qt::Key_S;
+
 } // namespace agirlik

@@ -3,6 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "core_text.h"
 #include "keys.h"
+#include "offer_fields.h"
 #include "question.h"
 #include "quote_model.h"
 #include "quote_place.h"
@@ -50,6 +51,11 @@ std::span<const QuoteWindow::Action> QuoteWindow::actions()
         {.name = "temizle", .text = "Temizle…", .key = Qt::CTRL | Qt::Key_Delete,
          .does = "sorup teklifi temizler", .run = &QuoteWindow::clearAll,
          .can = &QuoteWindow::hasLines},
+        {.name = "yazdir", .text = "Yazdır…", .key = kPrintOfferKey,
+         .does = "teklifin baskı önizlemesini açar", .run = &QuoteWindow::print,
+         .repeats = false},
+        {.name = "pdfKaydet", .text = "PDF kaydet…", .key = kSaveOfferKey,
+         .does = "teklifi PDF olarak kaydeder", .run = &QuoteWindow::save, .repeats = false},
         {.name = "gizle", .text = "Gizle", .key = QKeyCombination(Qt::Key_Escape),
          .does = "pencereyi gizler", .run = &QuoteWindow::leaveHidden, .button = false},
     };
@@ -79,7 +85,8 @@ QuoteWindow::QuoteWindow(QuoteModel& model, QWidget* mainWindow)
       m_model(model),
       m_main(mainWindow),
       m_view(new QTableView(this)),
-      m_total(new QLabel(this))
+      m_total(new QLabel(this)),
+      m_offerFields(new OfferFields(this))
 {
     setObjectName(QStringLiteral("Teklif"));
     setWindowTitle(quoteWindowTitle());
@@ -90,6 +97,7 @@ QuoteWindow::QuoteWindow(QuoteModel& model, QWidget* mainWindow)
     column->addWidget(m_view, 1);
     column->addWidget(m_total);
     column->addLayout(makeActions());
+    column->addWidget(m_offerFields);
     describe();
     followModel();
     resize(900, 280);

@@ -21,6 +21,7 @@ class QTableView;
 
 namespace agirlik {
 
+class OfferFields;
 class QuoteModel;
 
 class QuoteWindow : public QWidget {
@@ -58,9 +59,15 @@ public:
     // The key of the action named, as the window shows it ("Ctrl+Z").
     static QString keyText(const char* name);
 
+    // What the user types for the printed offer.
+    OfferFields& offerFields() const { return *m_offerFields; }
+
 Q_SIGNALS:
     // The quote key was pressed here.
     void copyAsked();
+    // The offer's keys were pressed here: its print preview, its PDF.
+    void printAsked();
+    void saveAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +84,8 @@ private:
 
     // The actions.
     void copy() { Q_EMIT copyAsked(); }
+    void print() { Q_EMIT printAsked(); }
+    void save() { Q_EMIT saveAsked(); }
     void removeChosen();
     void undoRemove();
     void moveUp() { moveChosen(-1); }
@@ -112,6 +121,7 @@ private:
     QWidget* m_main;
     QTableView* m_view;
     QLabel* m_total;
+    OfferFields* m_offerFields;
     std::vector<QAction*> m_actions; // made from actions(), in its order
     QList<int> m_refit;              // the columns a row being removed sets the width of
 };

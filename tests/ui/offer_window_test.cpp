@@ -1,0 +1,224 @@
+// The printed offer from the window: Ctrl+S saves it through the file dialog, Ctrl+P opens the
+// print preview, from either window; the terms typed in the quote window; what the user is
+// told before and after; nothing opens without a calculation or with terms that cannot be
+// printed.
+
+#include "window_fixture.h"
+
+#include "offer_fields.h"
+#include "offer_output.h"
+#include "quote_window.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+using agirlik::examples::example;
+
+// Answers the next modal dialogs: a file dialog with the path given (cancelled once the path
+// is typed, when asked to), a
+// message box with OK, the print preview by closing it; and keeps what showed and what the
+// window's sign said at that moment.
+class DialogAnswer : public QObject {
+public:
+    enum class Files { Accept, Cancel };
+    DialogAnswer(QString path, const QLabel* sign, Files files = Files::Accept)
+        : m_path(std::move(path)), m_sign(sign), m_files(files)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start(5);
+    }
+    QStringList shown; // "file dialog", "preview", "box: <text>"
+    QStringList signs; // the sign as each showed
+
+private:
+    void answer()
+    {
+        // Each is answered at once, and so closed by the next tick.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        signs << m_sign->text();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            shown << "file dialog";
+            files->selectFile(m_path);
+            if (m_files == Files::Cancel)
+                return files->reject();
+            return static_cast<QDialog*>(files)->accept();
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown << "box: " + box->text();
+            return box->button(QMessageBox::Ok)->click();
+        }
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            shown << "preview";
+            return preview->reject();
+        }
+        shown << modal->metaObject()->className();
+        modal->close();
+    }
+    QString m_path;
+    const QLabel* m_sign;
+    Files m_files;
+    QTimer m_timer;
+};
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+} // namespace
+
+class OfferWindowTest : public WindowFixture {
+    Q_OBJECT
+
+private:
+    void add(std::string_view name)
+    {
+        fill(name);
+        QWidget* first = box(QStringLiteral("d%1").arg(agirlik::panelNumber(example(name).shape)));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_F3);
+    }
+    void calculate(std::string_view name)
+    {
+        fill(name);
+        QWidget* first = box(QStringLiteral("d%1").arg(agirlik::panelNumber(example(name).shape)));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_F1);
+    }
+    const QLabel* sign() const { return find<QLabel>("notice"); }
+    agirlik::QuoteWindow& quoteWindow() const
+    {
+        if (!window().quoteWindow())
+            qFatal("no quote window made");
+        return *window().quoteWindow();
+    }
+    QLineEdit* field(const char* name) const
+    {
+        return findControl<QLineEdit>(*window().quoteWindow(), name);
+    }
+    static void pressIn(QWidget* control, Qt::Key key)
+    {
+        control->activateWindow();
+        if (!QTest::qWaitForWindowActive(control->window()))
+            qFatal("the window of %s did not become active", qPrintable(control->objectName()));
+        control->setFocus();
+        QTest::keyClick(control, key, Qt::ControlModifier);
+    }
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void nothing_calculated_opens_nothing_and_says_so()
+    {
+        DialogAnswer answer(m_dir.filePath("hic.pdf"), sign());
+        pressIn(box("d1"), Qt::Key_S);
+        pressIn(box("d1"), Qt::Key_P);
+        QTest::qWait(50);
+        QCOMPARE(answer.shown, QStringList());
+        QCOMPARE(sign()->text(), agirlik::noOfferSign());
+        QVERIFY(QDir(m_dir.path()).isEmpty());
+    }
+
+    void ctrl_s_saves_the_offer_of_the_quote_on_the_terms_typed()
+    {
+        add("A");
+        add("D");
+        add("B");
+        type(field("musteri"), QStringLiteral("Işık Çelik Döküm Ltd. Şti."));
+        const QString path = m_dir.filePath("teklif.pdf");
+        DialogAnswer answer(path, sign());
+        // From the quote window's own field.
+        pressIn(field("musteri"), Qt::Key_S);
+        QTRY_COMPARE(answer.shown, QStringList{"file dialog"});
+        // Told before the dialog opens: the pages, the lines and the grand total.
+        QCOMPARE(answer.signs.value(0),
+                 QStringLiteral("Yazdırılacak teklif: 1 sayfa, 3 satır; toplam ağırlık 39.270,497 "
+                                "kg; genel toplam (KDV dahil) 71.685,38 TL"));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(sign()->text(),
+                 QStringLiteral("Teklif kaydedildi: %1").arg(QDir::toNativeSeparators(path)));
+        const QString text = pdfText(path);
+        for (const char* part : {"Sayın Işık Çelik Döküm Ltd. Şti.", "Ara toplam 59.737,82 TL",
+                                 "Genel toplam (KDV dahil) 71.685,38 TL"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    }
+
+    void a_cancelled_dialog_writes_nothing()
+    {
+        add("A");
+        DialogAnswer answer(m_dir.filePath("vazgecildi.pdf"), sign(), DialogAnswer::Files::Cancel);
+        pressIn(box("d1"), Qt::Key_S);
+        QTRY_COMPARE(answer.shown, QStringList{"file dialog"});
+        QCOMPARE(sign()->text(), QStringLiteral("Teklif kaydedilmedi."));
+        QVERIFY2(QDir(m_dir.path()).isEmpty(),
+                 qPrintable(QDir(m_dir.path()).entryList().join(", ")));
+    }
+
+    void with_no_line_the_offer_holds_the_panels_on_view()
+    {
+        calculate("A");
+        calculate("D");
+        const QString path = m_dir.filePath("paneller.pdf");
+        DialogAnswer answer(path, sign());
+        pressIn(box("d1"), Qt::Key_S);
+        QTRY_COMPARE(answer.shown, QStringList{"file dialog"});
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains("Ara toplam 59.492,36 TL"), qPrintable(text));
+        QVERIFY(text.contains("KDV (%20) 11.898,47 TL"));
+    }
+
+    void terms_that_cannot_be_printed_are_warned_of_and_their_field_gets_the_focus()
+    {
+        add("A");
+        field("kdvOrani")->clear();
+        type(field("kdvOrani"), "yirmi");
+        DialogAnswer answer(m_dir.filePath("olmaz.pdf"), sign());
+        pressIn(box("d1"), Qt::Key_P);
+        QTRY_COMPARE(answer.shown.size(), 1);
+        QVERIFY2(answer.shown[0].startsWith("box: KDV oranı"), qPrintable(answer.shown[0]));
+        QTRY_COMPARE(focusName(), QStringLiteral("kdvOrani"));
+        QCOMPARE(field("kdvOrani")->text(), QStringLiteral("yirmi"));
+        QTest::qWait(30);
+        QCOMPARE(answer.shown.size(), 1);
+    }
+
+    void ctrl_p_opens_the_print_preview_from_either_window()
+    {
+        add("A");
+        add("C");
+        DialogAnswer answer(QString(), sign());
+        pressIn(box("d1"), Qt::Key_P);
+        QTRY_COMPARE(answer.shown, QStringList{"preview"});
+        QCOMPARE(answer.signs.value(0),
+                 QStringLiteral("Yazdırılacak teklif: 1 sayfa, 2 satır; toplam ağırlık 30,210 kg; "
+                                "Fiyatı olmayan satır: 2. Tutarların toplamı her satırın fiyatı "
+                                "girildiğinde yazılır."));
+        pressIn(field("not"), Qt::Key_P);
+        QTRY_COMPARE(answer.shown, (QStringList{"preview", "preview"}));
+    }
+
+    void cleanup()
+    {
+        WindowFixture::cleanup();
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+};
+
+QTEST_MAIN(OfferWindowTest)
+#include "offer_window_test.moc"

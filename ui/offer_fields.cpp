@@ -1,0 +1,88 @@
+#include "offer_fields.h"
+
+#include "core_text.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace agirlik {
+
+OfferFields::OfferFields(QWidget* parent)
+    : QWidget(parent),
+      m_customer(new QLineEdit(this)),
+      m_validity(new QLineEdit(fromCore(kDefaultValidityDays), this)),
+      m_rate(new QLineEdit(fromCore(kDefaultKdvRate), this)),
+      m_currency(new QComboBox(this)),
+      m_note(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("teklifBilgileri"));
+    for (const CurrencyRow& row : kCurrencies)
+        m_currency->addItem(fromCore(row.code), static_cast<int>(row.currency));
+
+    struct Row {
+        QWidget* field;
+        const char* name; // the object's name, for the tests
+        QString label;    // with its mnemonic
+        QString spoken;   // what a screen reader names it
+    };
+    const Row rows[] = {
+        {m_customer, "musteri", QStringLiteral("&Sayın (müşteri):"), QStringLiteral("Müşteri")},
+        {m_validity, "gecerlilik", QStringLiteral("&Geçerlilik (gün):"),
+         QStringLiteral("Geçerlilik süresi, gün")},
+        {m_rate, "kdvOrani", QStringLiteral("&KDV oranı (%):"), QStringLiteral("KDV oranı, yüzde")},
+        {m_currency, "paraBirimi", QStringLiteral("Para &birimi:"), QStringLiteral("Para birimi")},
+        {m_note, "not", QStringLiteral("&Not:"), QStringLiteral("Not")},
+    };
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    // Customer and note across the width; the short fields side by side between them.
+    int column = 0;
+    for (const Row& row : rows) {
+        auto* label = new QLabel(row.label, this);
+        label->setBuddy(row.field);
+        row.field->setObjectName(QString::fromLatin1(row.name));
+        row.field->setAccessibleName(row.spoken);
+        const bool wide = row.field == m_customer || row.field == m_note;
+        const int line = row.field == m_customer ? 0 : row.field == m_note ? 2 : 1;
+        if (wide) {
+            grid->addWidget(label, line, 0);
+            grid->addWidget(row.field, line, 1, 1, 5);
+        } else {
+            grid->addWidget(label, line, column);
+            grid->addWidget(row.field, line, column + 1);
+            column += 2;
+        }
+    }
+    m_validity->setMaximumWidth(
+        m_validity->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    m_rate->setMaximumWidth(m_rate->fontMetrics().horizontalAdvance(QStringLiteral("000,00")) + 16);
+    setTabOrder(m_customer, m_validity);
+    setTabOrder(m_validity, m_rate);
+    setTabOrder(m_rate, m_currency);
+    setTabOrder(m_currency, m_note);
+}
+
+OfferTermTexts OfferFields::texts() const
+{
+    return {.customer = m_customer->text().toStdString(),
+            .validityDays = m_validity->text().toStdString(),
+            .kdvRate = m_rate->text().toStdString(),
+            .currency = static_cast<Currency>(m_currency->currentData().toInt()),
+            .note = m_note->text().toStdString()};
+}
+
+QWidget* OfferFields::field(OfferField which) const
+{
+    switch (which) {
+    case OfferField::Customer: return m_customer;
+    case OfferField::Validity: return m_validity;
+    case OfferField::KdvRate: return m_rate;
+    case OfferField::Currency: return m_currency;
+    case OfferField::Note: return m_note;
+    }
+    return m_customer;
+}
+
+} // namespace agirlik

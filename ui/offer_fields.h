@@ -1,0 +1,34 @@
+#pragma once
+// What the user types for the printed offer, in the quote window: the customer, the validity
+// in days, the KDV rate, the currency and a note, each a labelled field a screen reader names.
+// It lives while the program runs, as the quote does.
+
+#include "offer.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+
+namespace agirlik {
+
+class OfferFields : public QWidget {
+    Q_OBJECT
+public:
+    explicit OfferFields(QWidget* parent = nullptr);
+
+    // The fields as typed.
+    OfferTermTexts texts() const;
+
+    // The field a message is about, to give it the focus.
+    QWidget* field(OfferField which) const;
+
+private:
+    QLineEdit* m_customer;
+    QLineEdit* m_validity;
+    QLineEdit* m_rate;
+    QComboBox* m_currency;
+    QLineEdit* m_note;
+};
+
+} // namespace agirlik

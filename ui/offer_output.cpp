@@ -1,0 +1,103 @@
+#include "offer_output.h"
+
+#include "core_text.h"
+#include "offer_document.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace agirlik {
+namespace {
+
+LocalTime now()
+{
+    const QDateTime time = QDateTime::currentDateTime();
+    const QDate d = time.date();
+    const QTime t = time.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+void warn(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, fromCore(kWarningTitle), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// The name the dialog offers: "Teklif 20270102-192205.pdf" in the user's documents.
+QString suggestedFile(const LocalTime& time)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(QStringLiteral("Teklif %1.pdf").arg(fromCore(offerNumber(time))));
+}
+
+void savePdf(const Offer& offer, const LocalTime& time, QWidget* parent,
+             const std::function<void(const QString&)>& tell)
+{
+    QFileDialog dialog(parent, QStringLiteral("Teklifi PDF olarak kaydet"));
+    dialog.setObjectName(QStringLiteral("teklifKaydet"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF dosyası (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggestedFile(time));
+    // A cancelled dialog writes nothing.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return tell(QStringLiteral("Teklif kaydedilmedi."));
+    const QString path = dialog.selectedFiles().constFirst();
+    if (const std::optional<QString> failed = writeOfferPdf(offer, path)) {
+        warn(parent, *failed);
+        return tell(*failed);
+    }
+    tell(QStringLiteral("Teklif kaydedildi: %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void preview(const Offer& offer, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // The PDF's resolution: the printer's pages break where the PDF's do.
+    printer.setResolution(kOfferDotsPerInch);
+    printer.setDocName(fromCore(offer.title) + QLatin1Char(' ') + fromCore(offer.number));
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("teklifOnizleme"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&offer, &dialog](QPrinter* device) {
+                         if (paintOffer(*device, offer) == 0)
+                             warn(&dialog, QStringLiteral("Teklif yazıcıya gönderilemedi: "
+                                                          "“%1” yazıcısı başlatılamadı.")
+                                               .arg(device->printerName()));
+                     });
+    dialog.exec();
+}
+
+} // namespace
+
+std::optional<OfferField> giveOffer(OfferOutput output, const std::vector<Calculation>& lines,
+                                    const OfferTermTexts& texts, QWidget* parent,
+                                    const std::function<void(const QString&)>& tell)
+{
+    const auto read = readOfferTerms(texts);
+    if (const auto* problem = std::get_if<OfferTermProblem>(&read)) {
+        warn(parent, fromCore(problem->text));
+        return problem->field;
+    }
+    const LocalTime time = now();
+    const Offer offer = makeOffer(lines, std::get<OfferTerms>(read), time);
+    tell(fromCore(offerSummary(offer, offerPageCount(offer))));
+    if (output == OfferOutput::Preview)
+        preview(offer, parent);
+    else
+        savePdf(offer, time, parent, tell);
+    return std::nullopt;
+}
+
+QString noOfferSign()
+{
+    return QStringLiteral("Teklif için hesaplanmış bir panel ya da teklif satırı yok.");
+}
+
+} // namespace agirlik
