@@ -1,6 +1,7 @@
 #include "offer_fields.h"
 
 #include "core_text.h"
+#include "input_controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,13 +12,17 @@ namespace agirlik {
 
 OfferFields::OfferFields(QWidget* parent)
     : QWidget(parent),
-      m_customer(new QLineEdit(this)),
-      m_validity(new QLineEdit(fromCore(kDefaultValidityDays), this)),
-      m_rate(new QLineEdit(fromCore(kDefaultKdvRate), this)),
-      m_currency(new QComboBox(this)),
-      m_note(new QLineEdit(this))
+      m_customer(new InputBox(this)),
+      m_validity(new InputBox(this)),
+      m_rate(new InputBox(this)),
+      m_currency(new DropDownList(this)),
+      m_note(new InputBox(this))
 {
+    // The program's own kinds of box and list: a screen reader names them as it names the
+    // panels' (the list by its name, its entry as its value).
     setObjectName(QStringLiteral("teklifBilgileri"));
+    m_validity->setText(fromCore(kDefaultValidityDays));
+    m_rate->setText(fromCore(kDefaultKdvRate));
     for (const CurrencyRow& row : kCurrencies)
         m_currency->addItem(fromCore(row.code), static_cast<int>(row.currency));
 

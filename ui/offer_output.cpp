@@ -22,10 +22,19 @@ LocalTime now()
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
 
+// After a dialog, the window that opened it gets the keyboard back (a desk without a window
+// manager would leave it nowhere).
+void giveBack(QWidget* parent)
+{
+    if (parent)
+        parent->activateWindow();
+}
+
 void warn(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, fromCore(kWarningTitle), text, QMessageBox::Ok, parent);
     box.exec();
+    giveBack(parent);
 }
 
 // The name the dialog offers: "Teklif 20270102-192205.pdf" in the user's documents.
@@ -45,8 +54,10 @@ void savePdf(const Offer& offer, const LocalTime& time, QWidget* parent,
     dialog.setNameFilter(QStringLiteral("PDF dosyası (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggestedFile(time));
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveBack(parent);
     // A cancelled dialog writes nothing.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return tell(QStringLiteral("Teklif kaydedilmedi."));
     const QString path = dialog.selectedFiles().constFirst();
     if (const std::optional<QString> failed = writeOfferPdf(offer, path)) {
@@ -72,6 +83,7 @@ void preview(const Offer& offer, QWidget* parent)
                                                .arg(device->printerName()));
                      });
     dialog.exec();
+    giveBack(parent);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "form1.h"
 #include "inputs.h"
 #include "layout.h"
+#include "offer_fields.h"
 #include "quote_window.h"
 #include "weight_box.h"
 
@@ -125,7 +126,11 @@ int main(int argc, char* argv[])
     for (int c = 0; c < table.columnCount(); ++c)
         columns.append(table.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     QJsonArray quoteControls;
-    for (const QJsonValue control : controlsOf(quote, {"table", "text", "button"})) {
+    QJsonArray shownControls = controlsOf(quote, {"table", "text", "button"});
+    // and the offer's fields, in a widget of their own.
+    for (const QJsonValue control : controlsOf(quote.offerFields(), {"box", "list"}))
+        shownControls.append(control);
+    for (const QJsonValue control : shownControls) {
         QJsonObject o = control.toObject();
         o.remove("place");
         quoteControls.append(o);

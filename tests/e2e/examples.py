@@ -82,3 +82,8 @@ def quote_of(*names, total=None):
 def grand_total(names):
     """The grand total line of the examples named, "A D" ("Genel toplam: ...")."""
     return _INI["grand totals"][names]
+
+
+def section(name):
+    """A section of the file by its name ("offer A D B"): its keys and values."""
+    return dict(_INI[name])

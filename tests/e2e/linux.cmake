@@ -20,6 +20,9 @@ if(AGIRLIK_UI AND NOT AGIRLIK_SANITIZE)
   add_x_test(e2e_window e2e 240 e2e)
   # The quote pasted into LibreOffice Calc on the same screen, in three locales.
   add_x_test(e2e_spreadsheet spreadsheet 300 e2e)
+  # The printed offer: saved through the file dialog, printed to a CUPS server of the test's
+  # own, both PDFs read back.
+  add_x_test(e2e_offer offer 300 e2e)
   # A blind user's walk through the program with the Orca screen reader.
   add_x_test(e2e_screen_reader orca 180 screen-reader)
   # The README's keys of the quote window, against its table of actions.

@@ -1,0 +1,409 @@
+#!/usr/bin/python3
+"""The printed offer through the real path: the built program on a virtual X server, real keys;
+the quote built by F3, the offer's fields typed in the quote window, the offer saved with
+Ctrl+S through the real file dialog and printed with Ctrl+P through Qt's preview and print
+dialog to a CUPS server the test starts (print_queue.py: its own cupsd, a capture queue that
+keeps the PDF the program sent); both PDFs read back with pdftotext, pdfinfo and pdffonts and
+compared with what the window shows and with the hand-typed offers of worked_examples.ini.
+    scripts/virtual_screen dbus-run-session -- e2e_offer.py OUTPUT_FOLDER PROGRAM TITLE \
+        [SCENARIO...]
+Each scenario's PDFs and what the program printed are left in OUTPUT_FOLDER/<scenario>/.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+import pyatspi
+
+import atspi
+from desk import enter
+from examples import EXAMPLES, section
+from harness import check, expect_soon, output_folder, run, stop_started, wait_for
+from print_queue import PrintServer
+from window import centre, entries, quote_spoken, spoken
+from x_screen import (
+    click,
+    require_virtual_screen,
+    start_program,
+    type_into,
+    window_named,
+    xdotool,
+)
+
+OUT, PROGRAM, TITLE = sys.argv[1:4]
+CHOSEN = sys.argv[4:]
+OUT = output_folder(OUT)
+APP = atspi.Program(PROGRAM)
+SAVE_DIALOG = "Teklifi PDF olarak kaydet"
+# xdotool types "Ç" as "ç" on the virtual server's keymap: the customer has no "Ç".
+CUSTOMER = "Işık Döküm Ticaret Ltd. Şti."
+NOTE = "Nakliye alıcıya aittir; ödeme peşin, çekle."
+# The head row's texts as a reader of the PDF finds them; a head may wrap in its cell.
+HEADS = ["No", "Ürün", "Miktar × Adet", "Testere", "Miktarı", "Firesi", "Toplam", "kg fiyatı"]
+
+
+def pdf_text(path, page=None):
+    pages = ["-f", str(page), "-l", str(page)] if page else []
+    out = subprocess.run(
+        ["pdftotext", "-layout", *pages, path, "-"], capture_output=True, text=True, timeout=60
+    ).stdout
+    # Qt writes the "fi" ligature into the PDF's text ("kg ﬁyatı"): spelt out.
+    return out.replace("\ufb01", "fi")
+
+
+def flat(text):
+    return " ".join(text.split())
+
+
+def pdf_pages(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, timeout=60).stdout
+    found = re.search(r"^Pages:\s+(\d+)$", info, re.M)
+    return int(found.group(1)) if found else 0
+
+
+def check_pdf_form(path, what):
+    """A4, every font embedded, as pdfinfo and pdffonts say."""
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, timeout=60).stdout
+    check(
+        re.search(r"^Page size:.*\(A4\)$", info, re.M), "%s: A4 (%s)" % (what, info.strip()[-200:])
+    )
+    fonts = subprocess.run(["pdffonts", path], capture_output=True, text=True, timeout=60)
+    lines = fonts.stdout.splitlines()[2:]
+    check(
+        lines and all(re.search(r"\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$", f) for f in lines),
+        "%s: every font embedded: %r" % (what, lines),
+    )
+
+
+def add(window, name):
+    """A worked example typed into its panel with real keys and added to the quote by F3."""
+    enter(window, EXAMPLES[name])
+    xdotool("key", "F3")
+
+
+def quote_rows():
+    node = APP.find(quote_spoken("teklifSatirlari"))
+    t = atspi.table(node)
+    return t[1] if t else None
+
+
+def has_focus(name):
+    return lambda: atspi.focused(APP.find(quote_spoken(name)))
+
+
+def type_terms(customer, rate=None):
+    """The offer's fields in the quote window, reached by F6 and their labels' keys."""
+    xdotool("key", "F6")
+    expect_soon(has_focus("teklifSatirlari"), True, "F6: the quote window's table")
+    xdotool("key", "alt+s")
+    expect_soon(has_focus("musteri"), True, "Alt+S: the customer's field")
+    xdotool("type", "--delay", "30", customer)
+    if rate is not None:
+        xdotool("key", "alt+k")
+        expect_soon(has_focus("kdvOrani"), True, "Alt+K: the KDV rate's field")
+        xdotool("key", "End", "shift+Home")
+        xdotool("type", "--delay", "30", rate)
+    xdotool("key", "alt+n")
+    expect_soon(has_focus("not"), True, "Alt+N: the note's field")
+    xdotool("type", "--delay", "30", NOTE)
+
+
+def save_through_the_dialog(path):
+    """Ctrl+S, the path typed in the file dialog's name box, Return; the saved file's path."""
+    xdotool("key", "ctrl+s")
+    dialog = window_named(SAVE_DIALOG, 30)
+    if not check(dialog, "Ctrl+S opens the file dialog"):
+        return None
+    xdotool("windowfocus", "--sync", dialog)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", path)
+    xdotool("key", "Return")
+    wait_for(lambda: not window_named(SAVE_DIALOG, 0), 20)
+    return path if wait_for(lambda: os.path.exists(path), 20) else None
+
+
+def check_rows_as_shown(text, rows, what):
+    """Each row of the quote window's table, every cell as the window shows it, on one line of
+    the PDF with its number, in order."""
+    lines = [flat(line) for line in text.splitlines()]
+    for number, row in enumerate(rows, 1):
+        wanted = " ".join([str(number)] + [cell for cell in row if cell])
+        # The PDF's bar cell joins the shape and size and the grade with a comma.
+        wanted = wanted.replace(row[0] + " " + row[1], row[0] + ", " + row[1], 1)
+        found = [line for line in lines if line.startswith(str(number) + " ")]
+        check(
+            any(_cells_in_order(line, wanted) for line in found),
+            "%s: line %d as the window shows it: %r in %r" % (what, number, wanted, found),
+        )
+
+
+def _cells_in_order(line, wanted):
+    # The PDF has the price per kilogram between Toplam and Tutarı, which the window's table
+    # does not show: every shown cell must come in order, other texts may stand between.
+    at = 0
+    for word in wanted.split():
+        at = line.find(word, at)
+        if at < 0:
+            return False
+        at += len(word)
+    return True
+
+
+def check_totals(text, offer, what):
+    s = section(offer)
+    body = flat(text)
+    for label, key in [
+        ("Toplam ağırlık", "weight"),
+        ("Ara toplam", "subtotal"),
+        ("KDV (%%%s)" % s["kdv rate"], "kdv"),
+        ("Genel toplam (KDV dahil)", "grand total"),
+    ]:
+        if key in s:
+            check("%s %s" % (label, s[key]) in body, "%s: %s %s" % (what, label, s[key]))
+    if "in words" in s:
+        check("Yalnız: " + s["in words"] in body, "%s: Yalnız: %s" % (what, s["in words"]))
+    if "no price" in s:
+        check("Ara toplam" not in body and "Yalnız" not in body, "%s: no money totals" % what)
+        check(
+            re.search(r"Fiyatı olmayan satırl?a?r?: %s\." % re.escape(s["no price"]), body),
+            "%s: the lines without a price named (%s)" % (what, s["no price"]),
+        )
+
+
+def the_offer_saved_through_the_file_dialog(window, folder):
+    """A, D and B by F3, the customer and note typed, Ctrl+S through the real file dialog:
+    the PDF A4 with its fonts embedded, every figure as the window shows it, the terms, the
+    totals and the words as typed by hand."""
+    for name in ("A", "D", "B"):
+        add(window, name)
+    expect_soon(lambda: len(quote_rows() or []), 3, "three lines in the quote")
+    rows = quote_rows()
+    type_terms(CUSTOMER)
+    path = save_through_the_dialog(os.path.join(folder, "teklif.pdf"))
+    if not check(path, "the offer is saved where the dialog was told"):
+        return
+    expect_soon(
+        APP.notice,
+        "Teklif kaydedildi: " + path,
+        "the sign names the file saved",
+    )
+    check_pdf_form(path, "saved")
+    text = pdf_text(path)
+    body = flat(text)
+    for part in ["FİYAT TEKLİFİ", "Sayın " + CUSTOMER, "Not: " + NOTE, "Sayfa 1 / 1"]:
+        check(part in body, "saved: %s" % part)
+    check_rows_as_shown(text, rows, "saved")
+    check_totals(text, "offer A D B", "saved")
+
+
+def a_line_without_a_price(window, folder):
+    """A, C (whole bars, no price) and D: the weight total only, line 2 named as having no
+    price."""
+    add(window, "A")
+    # Panel 1 again, for C: whole bars of another size, its price taken out.
+    c = EXAMPLES["C"]
+    type_into(window, centre("d1"), c.size)
+    type_into(window, centre("miktar1"), c.length)
+    xdotool("key", "Tab", *["Down"] * entries("birim1").index(c.unit))
+    click(window, *centre("fiyat1"))
+    xdotool("key", "End", "shift+Home", "BackSpace", "F3")
+    add(window, "D")
+    expect_soon(lambda: len(quote_rows() or []), 3, "three lines in the quote")
+    rows = quote_rows()
+    type_terms(CUSTOMER)
+    path = save_through_the_dialog(os.path.join(folder, "fiyatsiz.pdf"))
+    if not check(path, "the offer is saved"):
+        return
+    text = pdf_text(path)
+    check_rows_as_shown(text, rows, "no price")
+    check_totals(text, "offer A C D", "no price")
+
+
+PREVIEW = "Yazdırma Önizlemesi"  # the start of the preview's title, Qt's own Turkish
+PRINT_DIALOG = "Yazdır"
+
+
+def press_button(name):
+    """A button of the program found on the accessibility bus, clicked with the real mouse
+    (its action over the bus would wait for the dialog it opens to close)."""
+    node = wait_for(lambda: _button(name), 20)
+    if node is None:
+        return False
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+    return True
+
+
+def _button(name):
+    app = APP.application()
+    if app is None:
+        return None
+    for node in atspi.descendants(app):
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name:
+            if node.getState().contains(pyatspi.STATE_SHOWING):
+                return node
+    return None
+
+
+def print_through_the_preview(server, folder):
+    """Ctrl+P, the preview's "Yazdır", the print dialog's default printer (the capture queue)
+    by Return; the PDF the queue kept, copied into the folder."""
+    xdotool("key", "ctrl+p")
+    found = wait_for(lambda: _window_starting(PREVIEW), 30)
+    if not check(found, "Ctrl+P opens Qt's print preview, titled in Turkish"):
+        return None
+    if not check(press_button("Yazdır"), "the preview has its Yazdır button"):
+        return None
+    dialog = window_named(PRINT_DIALOG, 30)
+    if not check(dialog, "Yazdır opens the print dialog"):
+        return None
+    xdotool("windowfocus", "--sync", dialog)
+    xdotool("key", "Return")
+    captured = server.captured_pdf(60)
+    if not check(captured, "the capture queue got the job (%s)" % server.jobs_done()):
+        return None
+    kept = os.path.join(folder, "yazdirilan.pdf")
+    shutil.copyfile(captured, kept)
+    return kept
+
+
+def _window_starting(title):
+    out = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title)],
+        capture_output=True,
+        text=True,
+    ).stdout.split()
+    return out[0] if out else None
+
+
+def the_offer_printed_through_cups(window, folder, server):
+    """A, D and B, printed through the preview and the print dialog to the test's CUPS: what
+    the queue kept is the offer, A4, its fonts embedded, every figure as the window shows it."""
+    for name in ("A", "D", "B"):
+        add(window, name)
+    expect_soon(lambda: len(quote_rows() or []), 3, "three lines in the quote")
+    rows = quote_rows()
+    type_terms(CUSTOMER)
+    printed = print_through_the_preview(server, folder)
+    if not printed:
+        return
+    check_pdf_form(printed, "printed")
+    text = pdf_text(printed)
+    body = flat(text)
+    for part in ["FİYAT TEKLİFİ", "Sayın " + CUSTOMER, "Not: " + NOTE, "Sayfa 1 / 1"]:
+        check(part in body, "printed: %s" % part)
+    check_rows_as_shown(text, rows, "printed")
+    check_totals(text, "offer A D B", "printed")
+
+
+def rows_by_page(path):
+    """Each page's text and the numbers of the rows on it, from the PDF."""
+    pages = []
+    for page in range(1, pdf_pages(path) + 1):
+        text = pdf_text(path, page)
+        numbers = [int(m) for m in re.findall(r"^\s*(\d+)\s+Yuvarlak ", text, re.M)]
+        pages.append((text, numbers))
+    return pages
+
+
+def two_hundred_lines(window, folder, server):
+    """200 lines (A's bar at 200 prices, each typed into the price box after F3 keeps the
+    focus there, and added by F3), saved and printed: on every page of both
+    the head row and "Sayfa k / N"; every row whole on one line of one page, in order; both
+    break their pages at the same rows."""
+    add(window, "A")
+    for price in range(2, 201):
+        xdotool("key", "--delay", "5", "End", "shift+Home")
+        xdotool("type", "--delay", "5", str(price))
+        xdotool("key", "F3")
+    expect_soon(lambda: len(quote_rows() or []), 200, "200 lines in the quote", seconds=60)
+    saved = save_through_the_dialog(os.path.join(folder, "uzun.pdf"))
+    printed = print_through_the_preview(server, folder)
+    if not check(saved and printed, "the 200-line offer saved and printed"):
+        return
+    breaks = {}
+    for what, path in (("saved", saved), ("printed", printed)):
+        pages = rows_by_page(path)
+        check(len(pages) > 3, "%s: %d pages" % (what, len(pages)))
+        for number, (text, rows) in enumerate(pages, 1):
+            body = flat(text)
+            check(
+                all(head in body for head in HEADS),
+                "%s: page %d has the head row" % (what, number),
+            )
+            check(
+                body.endswith("Sayfa %d / %d" % (number, len(pages))),
+                "%s: page %d ends with Sayfa %d / %d" % (what, number, number, len(pages)),
+            )
+        numbers = [n for _, rows in pages for n in rows]
+        check(numbers == list(range(1, 201)), "%s: rows 1 to 200 in order, each once" % what)
+        lines = [flat(line) for text, _ in pages for line in text.splitlines()]
+        whole = [
+            line
+            for line in lines
+            if re.match(
+                r"^\d+ Yuvarlak 10 mm, Demir Alaşımları 1000 mm × 1 adet 27 x 0.9 mm "
+                r"0,617 0,001 0,617 \d+ [\d.,]+$",
+                line,
+            )
+        ]
+        check(len(whole) == 200, "%s: every row whole on its line (%d)" % (what, len(whole)))
+        breaks[what] = [rows[0] for _, rows in pages if rows]
+    check(breaks["saved"] == breaks["printed"], "saved and printed break alike: %s" % breaks)
+
+
+SCENARIOS = [
+    the_offer_saved_through_the_file_dialog,
+    a_line_without_a_price,
+    the_offer_printed_through_cups,
+    two_hundred_lines,
+]
+PRINTING = {the_offer_printed_through_cups, two_hundred_lines}
+
+
+def fresh_program(folder, env=None):
+    window = start_program(PROGRAM, TITLE, folder, env)
+    if wait_for(APP.application) is None:
+        raise RuntimeError("the program is not on the accessibility bus")
+    wait_for(lambda: APP.focused_name() == spoken("stok1"))
+    return window
+
+
+def main():
+    require_virtual_screen()
+    by_name = {scenario.__name__: scenario for scenario in SCENARIOS}
+    unknown = [name for name in CHOSEN if name not in by_name]
+    if unknown:
+        raise RuntimeError("no scenario %s; there are: %s" % (unknown, ", ".join(by_name)))
+    for scenario in [by_name[name] for name in CHOSEN] or SCENARIOS:
+        print("-- " + scenario.__name__, flush=True)
+        folder = output_folder(os.path.abspath(os.path.join(OUT, scenario.__name__)))
+        for old in os.listdir(folder):
+            if old.endswith(".pdf"):
+                os.remove(os.path.join(folder, old))
+        if scenario in PRINTING:
+            server = PrintServer()
+            try:
+                scenario(fresh_program(folder, server.environment), folder, server)
+            finally:
+                stop_started()
+                shutil.rmtree(server.folder, ignore_errors=True)
+        else:
+            scenario(fresh_program(folder), folder)
+        stop_started()
+        wait_for(lambda: APP.application() is None, 10)
+
+
+run(
+    main,
+    {
+        "xdotool": "xdotool",
+        "pdftotext": "poppler-utils",
+        "pdfinfo": "poppler-utils",
+        "pdffonts": "poppler-utils",
+        "cupsd": "cups",
+    },
+)

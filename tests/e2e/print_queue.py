@@ -1,0 +1,139 @@
+"""A CUPS server of the test's own (its own cupsd, listening only on a socket in its folder)
+with a capture queue: a file: device whose one filter passes the program's PDF through as it
+came, so what the program sent to the printer can be read back. Programs reach it through
+CUPS_SERVER. Nothing of the machine's own CUPS is used or changed."""
+
+import os
+import subprocess
+import tempfile
+import time
+
+from harness import start, wait_for
+
+QUEUE = "Teklif_yazicisi"
+
+_PPD = """*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "CAPTURE.PPD"
+*Manufacturer: "Test"
+*Product: "(Capture)"
+*ModelName: "Capture"
+*ShortNickName: "Capture"
+*NickName: "Capture of the PDF sent"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsVersion: 2.4
+*cupsFilter2: "application/pdf application/pdf 0 gziptoany"
+*OpenUI *PageSize/Page Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageSize Letter/Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageRegion Letter/Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "0 0 595 842"
+*ImageableArea Letter/Letter: "0 0 612 792"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/Letter: "612 792"
+"""
+
+
+class PrintServer:
+    """A running cupsd with the capture queue as its default printer; `environment` gives the
+    program the server. stop() ends it; the folder is left for the test to read."""
+
+    def __init__(self):
+        # Short, and open to the filters (they run as lp): a socket path must stay under about
+        # 100 characters, and a 0700 folder fails the job.
+        self.folder = tempfile.mkdtemp(prefix="agirlik-cups-")
+        os.chmod(self.folder, 0o755)
+        self.socket = os.path.join(self.folder, "cups.sock")
+        self.captured = os.path.join(self.folder, "captured.pdf")
+        for sub in ("etc", "spool", "tmp", "cache", "state", "log", "etc/ppd"):
+            os.makedirs(os.path.join(self.folder, sub), exist_ok=True)
+        os.chmod(os.path.join(self.folder, "tmp"), 0o1777)
+        d = self.folder
+        with open(os.path.join(d, "etc/cupsd.conf"), "w") as conf:
+            conf.write(
+                "Listen %s\nLogLevel info\nWebInterface No\nBrowsing No\n"
+                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
+                % self.socket
+            )
+        with open(os.path.join(d, "etc/cups-files.conf"), "w") as conf:
+            conf.write(
+                "FileDevice Yes\nSystemGroup root\nServerRoot {d}/etc\nRequestRoot {d}/spool\n"
+                "TempDir {d}/tmp\nCacheDir {d}/cache\nStateDir {d}/state\n"
+                "AccessLog {d}/log/access_log\nErrorLog {d}/log/error_log\n"
+                "PageLog {d}/log/page_log\nPrintcap {d}/etc/printcap\n".format(d=d)
+            )
+        self.ppd = os.path.join(d, "capture.ppd")
+        with open(self.ppd, "w") as ppd:
+            ppd.write(_PPD)
+        self.environment = dict(os.environ, CUPS_SERVER=self.socket)
+        self.process = start(
+            [
+                "/usr/sbin/cupsd",
+                "-f",
+                "-c",
+                os.path.join(d, "etc/cupsd.conf"),
+                "-s",
+                os.path.join(d, "etc/cups-files.conf"),
+            ],
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        if not wait_for(lambda: self._tool("lpstat", "-r").returncode == 0, 20):
+            raise RuntimeError("cupsd did not start: see %s/log/error_log" % d)
+        added = self._tool(
+            "lpadmin", "-p", QUEUE, "-E", "-v", "file://" + self.captured, "-P", self.ppd
+        )
+        default = self._tool("lpadmin", "-d", QUEUE)
+        if added.returncode or default.returncode:
+            raise RuntimeError("lpadmin: %s %s" % (added.stderr, default.stderr))
+
+    def _tool(self, *command):
+        return subprocess.run(
+            list(command), env=self.environment, capture_output=True, text=True, timeout=20
+        )
+
+    def jobs_done(self):
+        """The completed jobs' lines (lpstat -W completed)."""
+        return self._tool("lpstat", "-W", "completed", "-o", QUEUE).stdout.splitlines()
+
+    def captured_pdf(self, seconds=30):
+        """The path of what the queue captured once a job has completed, or None."""
+
+        def done():
+            return (
+                self.jobs_done()
+                and os.path.exists(self.captured)
+                and os.path.getsize(self.captured) > 0
+            )
+
+        return self.captured if wait_for(done, seconds) else None
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        time.sleep(0)
