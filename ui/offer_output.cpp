@@ -44,10 +44,13 @@ QString suggestedFile(const LocalTime& time)
     return QDir(folder).filePath(QStringLiteral("Teklif %1.pdf").arg(fromCore(offerNumber(time))));
 }
 
-void savePdf(const Offer& offer, const LocalTime& time, QWidget* parent,
+void savePdf(const Offer& offer, const QString& summary, const LocalTime& time, QWidget* parent,
              const std::function<void(const QString&)>& tell)
 {
     QFileDialog dialog(parent, QStringLiteral("Teklifi PDF olarak kaydet"));
+    // A screen reader says it as the dialog opens, after its title (an announcement made just
+    // before may be cut short by the new window).
+    dialog.setAccessibleDescription(summary);
     dialog.setObjectName(QStringLiteral("teklifKaydet"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -67,7 +70,7 @@ void savePdf(const Offer& offer, const LocalTime& time, QWidget* parent,
     tell(QStringLiteral("Teklif kaydedildi: %1").arg(QDir::toNativeSeparators(path)));
 }
 
-void preview(const Offer& offer, QWidget* parent)
+void preview(const Offer& offer, const QString& summary, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     // The PDF's resolution: the printer's pages break where the PDF's do.
@@ -75,6 +78,7 @@ void preview(const Offer& offer, QWidget* parent)
     printer.setDocName(fromCore(offer.title) + QLatin1Char(' ') + fromCore(offer.number));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("teklifOnizleme"));
+    dialog.setAccessibleDescription(summary);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&offer, &dialog](QPrinter* device) {
                          if (paintOffer(*device, offer) == 0)
@@ -99,11 +103,12 @@ std::optional<OfferField> giveOffer(OfferOutput output, const std::vector<Calcul
     }
     const LocalTime time = now();
     const Offer offer = makeOffer(lines, std::get<OfferTerms>(read), time);
-    tell(fromCore(offerSummary(offer, offerPageCount(offer))));
+    const QString summary = fromCore(offerSummary(offer, offerPageCount(offer)));
+    tell(summary);
     if (output == OfferOutput::Preview)
-        preview(offer, parent);
+        preview(offer, summary, parent);
     else
-        savePdf(offer, time, parent, tell);
+        savePdf(offer, summary, time, parent, tell);
     return std::nullopt;
 }
 

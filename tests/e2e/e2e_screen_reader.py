@@ -110,6 +110,17 @@ WALK = [
     (["type:50"], [ANSWER_50]),
     (["type:0", "Tab"], [ANSWER_500]),
     (["Escape"], ["Yuvarlak, Adet text"]),
+    # The printed offer: what will be printed is heard as the preview opens, with its title
+    # ("Yazdırma Önizlemesi: ... dialog"), before its pages (12,35 and KDV at 20 %, 2,47:
+    # 14,82); Escape closes the preview, and the panel has the focus again.
+    (
+        ["ctrl+p"],
+        [
+            "dialog Yazdırılacak teklif: 1 sayfa, 1 satır; toplam ağırlık 2,470 kg; genel toplam"
+            " (KDV dahil) 14,82 TL"
+        ],
+    ),
+    (["Escape"], ["Yuvarlak, Adet text"]),
 ]
 
 # Where the mouse presses to open a list: its centre, where the window puts it; the entries
@@ -132,6 +143,7 @@ ECHOES = {
     "F6": [],
     "Delete": [],
     "ctrl+z": [],
+    "ctrl+p": [],
     "Escape": [],
     "F5": [],
 }

@@ -75,7 +75,12 @@ private Q_SLOTS:
     {
         for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts"})
             if (QStandardPaths::findExecutable(tool).isEmpty())
-                QFAIL(qPrintable(QStringLiteral("%1 (poppler-utils) is needed").arg(tool)));
+                m_missing = QStringLiteral("%1 (poppler-utils) is needed").arg(tool);
+#ifndef Q_OS_WIN
+        // Under Wine there are none: the PDF is read back by the Linux tests.
+        if (!m_missing.isEmpty())
+            QFAIL(qPrintable(m_missing));
+#endif
         QVERIFY(m_dir.isValid());
     }
 
@@ -108,6 +113,8 @@ private Q_SLOTS:
 
     void pdf_is_a4_with_its_fonts_embedded_and_every_figure_read_back()
     {
+        if (!m_missing.isEmpty())
+            QSKIP(qPrintable(m_missing));
         const QString pdf = m_dir.filePath("teklif.pdf");
         const agirlik::Offer offer = offerOf({calculation("A"), calculation("D"), calculation("B")},
                                              {.customer = "Işık Çelik Döküm Ltd. Şti.",
@@ -148,6 +155,8 @@ private Q_SLOTS:
     // of one page, whole, in order.
     void every_page_has_its_head_row_and_number_and_no_row_is_split()
     {
+        if (!m_missing.isEmpty())
+            QSKIP(qPrintable(m_missing));
         const QString pdf = m_dir.filePath("uzun.pdf");
         const agirlik::Offer offer = offerOf(manyLines(200));
         QCOMPARE(agirlik::writeOfferPdf(offer, pdf), std::nullopt);
@@ -180,6 +189,8 @@ private Q_SLOTS:
 
     void offer_without_every_price_names_the_lines_and_has_no_money_totals()
     {
+        if (!m_missing.isEmpty())
+            QSKIP(qPrintable(m_missing));
         const QString pdf = m_dir.filePath("fiyatsiz.pdf");
         QCOMPARE(agirlik::writeOfferPdf(
                      offerOf({calculation("A"), calculation("C"), calculation("D")}), pdf),
@@ -203,6 +214,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    QString m_missing;
 };
 
 QTEST_MAIN(OfferDocumentTests)

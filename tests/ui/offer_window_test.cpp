@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -72,6 +73,17 @@ private:
     QTimer m_timer;
 };
 
+// Whether poppler's pdftotext reads the saved PDF here: under Wine there is none, and the PDF
+// is read back by the Linux tests.
+bool readsPdfs()
+{
+#ifdef Q_OS_WIN
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty();
+#else
+    return true;
+#endif
+}
+
 QString pdfText(const QString& path)
 {
     QProcess process;
@@ -84,6 +96,9 @@ QString pdfText(const QString& path)
 
 class OfferWindowTest : public WindowFixture {
     Q_OBJECT
+public:
+    // Qt's own file dialog, which a test can answer, where the platform's would show (Windows).
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 private:
     void add(std::string_view name)
@@ -152,6 +167,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path));
         QCOMPARE(sign()->text(),
                  QStringLiteral("Teklif kaydedildi: %1").arg(QDir::toNativeSeparators(path)));
+        if (!readsPdfs())
+            return;
         const QString text = pdfText(path);
         for (const char* part : {"Sayın Işık Çelik Döküm Ltd. Şti.", "Ara toplam 59.737,82 TL",
                                  "Genel toplam (KDV dahil) 71.685,38 TL"})
@@ -177,6 +194,9 @@ private Q_SLOTS:
         DialogAnswer answer(path, sign());
         pressIn(box("d1"), Qt::Key_S);
         QTRY_COMPARE(answer.shown, QStringList{"file dialog"});
+        QVERIFY(QFile::exists(path));
+        if (!readsPdfs())
+            return;
         const QString text = pdfText(path);
         QVERIFY2(text.contains("Ara toplam 59.492,36 TL"), qPrintable(text));
         QVERIFY(text.contains("KDV (%20) 11.898,47 TL"));
