@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QtPrintSupport/qtprintsupportglobal.h>
+#if QT_CONFIG(printpreviewdialog)
+#include <QPrintPreviewDialog>
+#endif
 #include <QStandardPaths>
 
 namespace agirlik {
@@ -70,6 +73,9 @@ void savePdf(const Offer& offer, const QString& summary, const LocalTime& time, 
     tell(QStringLiteral("Teklif kaydedildi: %1").arg(QDir::toNativeSeparators(path)));
 }
 
+// A Qt built without the print dialog (which needs the date edit and so the calendar widget)
+// has no preview dialog either: the offer is then saved and printed from its PDF.
+#if QT_CONFIG(printpreviewdialog)
 void preview(const Offer& offer, const QString& summary, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -89,6 +95,14 @@ void preview(const Offer& offer, const QString& summary, QWidget* parent)
     dialog.exec();
     giveBack(parent);
 }
+
+#else
+void preview(const Offer&, const QString&, QWidget* parent)
+{
+    warn(parent, QStringLiteral("Bu yapıda yazdırma önizlemesi yok: teklifi Ctrl+S ile PDF "
+                                "olarak kaydedip oradan yazdırın."));
+}
+#endif
 
 } // namespace
 

@@ -15,7 +15,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QtPrintSupport/qtprintsupportglobal.h>
+#if QT_CONFIG(printpreviewdialog)
 #include <QPrintPreviewDialog>
+#endif
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,10 +63,12 @@ private:
             shown << "box: " + box->text();
             return box->button(QMessageBox::Ok)->click();
         }
+#if QT_CONFIG(printpreviewdialog)
         if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
             shown << "preview";
             return preview->reject();
         }
+#endif
         shown << modal->metaObject()->className();
         modal->close();
     }
@@ -219,6 +224,9 @@ private Q_SLOTS:
 
     void ctrl_p_opens_the_print_preview_from_either_window()
     {
+#if !QT_CONFIG(printpreviewdialog)
+        QSKIP("this Qt has no print preview dialog");
+#endif
         add("A");
         add("C");
         DialogAnswer answer(QString(), sign());
