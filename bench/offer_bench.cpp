@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "offer_document.h"
+#include "window_bench_main.h"
 #include "worked_examples.h"
 
 #include <QApplication>
@@ -12,9 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -60,40 +59,13 @@ void BM_makeOffer(benchmark::State& state)
 }
 BENCHMARK(BM_makeOffer)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per call, to print the ratios after the table.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nanoseconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            nanoseconds[run.benchmark_name()] =
-                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1e6
-                                             : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                                        : 1.0);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 } // namespace agirlik
 
 int main(int argc, char* argv[])
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    agirlik::prepareApplication(app);
-    benchmark::Initialize(&argc, argv);
-    agirlik::Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    const auto ratio = [&](const char* what, const char* of, const char* baseline) {
-        const double a = collector.nanoseconds[of];
-        const double b = collector.nanoseconds[baseline];
-        if (a > 0 && b > 0)
-            std::printf("%-46s %8.3f ms, %6.2f × its baseline\n", what, a / 1e6, a / b);
-    };
-    ratio("the PDF of a 1,000-line offer", "BM_offerPdf/1000", "BM_offerPdf/1");
-    ratio("the core's offer of 1,000 lines", "BM_makeOffer/1000", "BM_makeOffer/1");
-    return 0;
+    return agirlik::runWindowBenchmarks(
+        argc, argv,
+        {{"the PDF of a 1,000-line offer", "BM_offerPdf/1000", "BM_offerPdf/1"},
+         {"the core's offer of 1,000 lines", "BM_makeOffer/1000", "BM_makeOffer/1"}});
 }

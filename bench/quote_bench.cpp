@@ -8,6 +8,7 @@
 #include "application.h"
 #include "form1.h"
 #include "keys.h"
+#include "window_bench_main.h"
 #include "worked_examples.h"
 
 #include <QApplication>
@@ -105,41 +106,14 @@ void BM_copyFourPanels(benchmark::State& state)
 }
 BENCHMARK(BM_copyFourPanels)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per call, to print the ratios after the table.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nanoseconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            nanoseconds[run.benchmark_name()] =
-                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1e6
-                                             : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                                        : 1.0);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 } // namespace agirlik
 
 int main(int argc, char* argv[])
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    agirlik::prepareApplication(app);
-    benchmark::Initialize(&argc, argv);
-    agirlik::Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    const auto ratio = [&](const char* what, const char* of, const char* baseline) {
-        const double a = collector.nanoseconds[of];
-        const double b = collector.nanoseconds[baseline];
-        if (a > 0 && b > 0)
-            std::printf("%-46s %8.3f ms, %6.2f × its baseline\n", what, a / 1e6, a / b);
-    };
-    ratio("F3 on a quote of 1,000 lines", "BM_addLine/1000/iterations:200",
-          "BM_addLine/1/iterations:200");
-    ratio("F2 copying 1,000 lines", "BM_copyQuote/1000", "BM_copyFourPanels");
-    return 0;
+    return agirlik::runWindowBenchmarks(
+        argc, argv,
+        {{"F3 on a quote of 1,000 lines", "BM_addLine/1000/iterations:200",
+          "BM_addLine/1/iterations:200"},
+         {"F2 copying 1,000 lines", "BM_copyQuote/1000", "BM_copyFourPanels"}});
 }

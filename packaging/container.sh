@@ -22,6 +22,7 @@ CONTAINER_PACKAGES=(
   googletest                                         # the core tests, built for Windows
   wine wine64 xvfb xauth xdotool xclip x11-utils     # running it on a virtual X server
   imagemagick python3 python3-pefile locales         # the end-to-end tests
+  poppler-utils                                      # reading the offer's PDF back
   fonts-wine fonts-liberation2                       # Wine's own Windows faces; a metric twin
 )
 # The folder of what is made once per machine and kept outside the clone: the container, and

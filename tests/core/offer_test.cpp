@@ -45,7 +45,7 @@ const LocalTime kNow{2027, 1, 2, 19, 22, 5};
 TEST(Offer, TotalsOfTheWorkedExamples)
 {
     const std::string offers[] = {"offer A D B", "offer A D",  "offer A D in dollars",
-                                  "offer A B",   "offer A",    "offer A D D B",
+                                  "offer A B",   "offer A",    "offer A D D B",       "offer B A",
                                   "offer A C D", "offer C A C"};
     for (const std::string& name : offers) {
         SCOPED_TRACE(name);

@@ -20,8 +20,9 @@ import pyatspi
 
 import atspi
 from desk import enter
-from examples import EXAMPLES, section
+from examples import EXAMPLES
 from harness import check, expect_soon, output_folder, run, stop_started, wait_for
+from offer_pdf import check_pdf_form, check_totals, flat, pdf_pages, pdf_text
 from print_queue import PrintServer
 from window import centre, entries, quote_spoken, spoken
 from x_screen import (
@@ -43,39 +44,6 @@ CUSTOMER = "Işık Döküm Ticaret Ltd. Şti."
 NOTE = "Nakliye alıcıya aittir; ödeme peşin, çekle."
 # The head row's texts as a reader of the PDF finds them; a head may wrap in its cell.
 HEADS = ["No", "Ürün", "Miktar × Adet", "Testere", "Miktarı", "Firesi", "Toplam", "kg fiyatı"]
-
-
-def pdf_text(path, page=None):
-    pages = ["-f", str(page), "-l", str(page)] if page else []
-    out = subprocess.run(
-        ["pdftotext", "-layout", *pages, path, "-"], capture_output=True, text=True, timeout=60
-    ).stdout
-    # Qt writes the "fi" ligature into the PDF's text ("kg ﬁyatı"): spelt out.
-    return out.replace("\ufb01", "fi")
-
-
-def flat(text):
-    return " ".join(text.split())
-
-
-def pdf_pages(path):
-    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, timeout=60).stdout
-    found = re.search(r"^Pages:\s+(\d+)$", info, re.M)
-    return int(found.group(1)) if found else 0
-
-
-def check_pdf_form(path, what):
-    """A4, every font embedded, as pdfinfo and pdffonts say."""
-    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, timeout=60).stdout
-    check(
-        re.search(r"^Page size:.*\(A4\)$", info, re.M), "%s: A4 (%s)" % (what, info.strip()[-200:])
-    )
-    fonts = subprocess.run(["pdffonts", path], capture_output=True, text=True, timeout=60)
-    lines = fonts.stdout.splitlines()[2:]
-    check(
-        lines and all(re.search(r"\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$", f) for f in lines),
-        "%s: every font embedded: %r" % (what, lines),
-    )
 
 
 def add(window, name):
@@ -152,25 +120,16 @@ def _cells_in_order(line, wanted):
     return True
 
 
-def check_totals(text, offer, what):
-    s = section(offer)
+def check_offer_of_a_d_b(path, rows, what):
+    """The one-page offer of A, D and B on the terms typed: A4, its fonts embedded, the head,
+    every row as the window shows it, the totals and words as typed by hand."""
+    check_pdf_form(path, what)
+    text = pdf_text(path)
     body = flat(text)
-    for label, key in [
-        ("Toplam ağırlık", "weight"),
-        ("Ara toplam", "subtotal"),
-        ("KDV (%%%s)" % s["kdv rate"], "kdv"),
-        ("Genel toplam (KDV dahil)", "grand total"),
-    ]:
-        if key in s:
-            check("%s %s" % (label, s[key]) in body, "%s: %s %s" % (what, label, s[key]))
-    if "in words" in s:
-        check("Yalnız: " + s["in words"] in body, "%s: Yalnız: %s" % (what, s["in words"]))
-    if "no price" in s:
-        check("Ara toplam" not in body and "Yalnız" not in body, "%s: no money totals" % what)
-        check(
-            re.search(r"Fiyatı olmayan satırl?a?r?: %s\." % re.escape(s["no price"]), body),
-            "%s: the lines without a price named (%s)" % (what, s["no price"]),
-        )
+    for part in ["FİYAT TEKLİFİ", "Sayın " + CUSTOMER, "Not: " + NOTE, "Sayfa 1 / 1"]:
+        check(part in body, "%s: %s" % (what, part))
+    check_rows_as_shown(text, rows, what)
+    check_totals(text, "offer A D B", what)
 
 
 def the_offer_saved_through_the_file_dialog(window, folder):
@@ -190,13 +149,7 @@ def the_offer_saved_through_the_file_dialog(window, folder):
         "Teklif kaydedildi: " + path,
         "the sign names the file saved",
     )
-    check_pdf_form(path, "saved")
-    text = pdf_text(path)
-    body = flat(text)
-    for part in ["FİYAT TEKLİFİ", "Sayın " + CUSTOMER, "Not: " + NOTE, "Sayfa 1 / 1"]:
-        check(part in body, "saved: %s" % part)
-    check_rows_as_shown(text, rows, "saved")
-    check_totals(text, "offer A D B", "saved")
+    check_offer_of_a_d_b(path, rows, "saved")
 
 
 def a_line_without_a_price(window, folder):
@@ -290,13 +243,7 @@ def the_offer_printed_through_cups(window, folder, server):
     printed = print_through_the_preview(server, folder)
     if not printed:
         return
-    check_pdf_form(printed, "printed")
-    text = pdf_text(printed)
-    body = flat(text)
-    for part in ["FİYAT TEKLİFİ", "Sayın " + CUSTOMER, "Not: " + NOTE, "Sayfa 1 / 1"]:
-        check(part in body, "printed: %s" % part)
-    check_rows_as_shown(text, rows, "printed")
-    check_totals(text, "offer A D B", "printed")
+    check_offer_of_a_d_b(printed, rows, "printed")
 
 
 def rows_by_page(path):

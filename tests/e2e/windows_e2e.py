@@ -37,6 +37,7 @@ from wine import Wine
 from desk import D, D5, TYPED, clipboard, put_on_clipboard, type_examples
 from examples import quote_of
 from harness import check, expect_soon, output_folder, run, wait_for
+from offer_pdf import check_pdf_form, check_totals, flat, pdf_text
 from x_screen import click, require_virtual_screen, warning_box, window_named, xdotool
 
 OUT, SETUP, TITLE, PROGRAM, MAKER, APP_ID, VERSION, COPYRIGHT, ASSETS = sys.argv[1:10]
@@ -44,6 +45,7 @@ OUT = output_folder(OUT)
 UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + APP_ID
 
 IMAGE3 = centre("Image3")
+SAVE_DIALOG = "Teklifi PDF olarak kaydet"
 # Places where the window shows the drawing and no control: (picture, x, y, width, height),
 # the same place in the window and in the picture: the four shape cells and the left of the
 # banner, 3 pixels inside their painted edges, and the four Hesapla pictures.
@@ -235,6 +237,7 @@ def scenario(wine):
         quote(window)
         warning(window)
         quote_of_many_lines(window)
+        offer_saved_as_pdf(window)
     wine.end_programs()
     uninstall(wine, FOR_ME, before)
     uninstall(wine, FOR_ALL, before)
@@ -485,6 +488,30 @@ def quote_of_many_lines(window):
     # manager, leaves its X window mapped.)
 
 
+def offer_saved_as_pdf(window):
+    """Ctrl+S in the quote window (B and A left in it): Windows' save dialog, as Wine shows it,
+    given the file's path by keys; the PDF read back on this side, A4, its fonts embedded, its
+    Turkish letters, totals and words as typed by hand."""
+    path = os.path.join(os.path.abspath(OUT), "teklif.pdf")
+    if os.path.exists(path):
+        os.remove(path)
+    xdotool("key", "ctrl+s")
+    dialog = window_named(SAVE_DIALOG, 30)
+    if not check(dialog, "Ctrl+S opens Windows' save dialog"):
+        return
+    xdotool("windowfocus", "--sync", dialog)
+    xdotool("key", "End", "shift+Home")
+    xdotool("type", "--delay", "20", "Z:" + path.replace("/", "\\"))
+    xdotool("key", "Return")
+    if not check(wait_for(lambda: os.path.exists(path), 30), "the offer is saved as a PDF"):
+        return
+    check_pdf_form(path, "saved under Wine")
+    text = flat(pdf_text(path))
+    for part in ("FİYAT TEKLİFİ", "Geçerlilik", "Sayfa 1 / 1"):
+        check(part in text, "saved under Wine: %s" % part)
+    check_totals(text, "offer B A", "saved under Wine")
+
+
 def warning(window):
     """An empty input: the warning with its title and text, closed with Enter."""
     click(window, *IMAGE3)
@@ -546,6 +573,7 @@ run(
         "wine": "wine",
         "import": "imagemagick",
         "localedef": "libc-bin",
+        "pdftotext": "poppler-utils",
     },
     accessibility=False,
 )
