@@ -44,9 +44,9 @@ const LocalTime kNow{2027, 1, 2, 19, 22, 5};
 // Each offer of the worked examples: its totals under the table as typed by hand.
 TEST(Offer, TotalsOfTheWorkedExamples)
 {
-    const std::string offers[] = {"offer A D B", "offer A D",  "offer A D in dollars",
-                                  "offer A B",   "offer A",    "offer A D D B",       "offer B A",
-                                  "offer A C D", "offer C A C"};
+    const std::string offers[] = {"offer A D B", "offer A D",   "offer A D in dollars",
+                                  "offer A B",   "offer A",     "offer A D D B",
+                                  "offer B A",   "offer A C D", "offer C A C"};
     for (const std::string& name : offers) {
         SCOPED_TRACE(name);
         const auto& s = examples::section(name);
