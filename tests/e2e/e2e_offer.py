@@ -19,16 +19,16 @@ import sys
 import pyatspi
 
 import atspi
+import scenarios
 from desk import enter
 from examples import EXAMPLES
 from harness import check, expect_soon, output_folder, run, stop_started, wait_for
 from offer_pdf import check_pdf_form, check_totals, flat, pdf_pages, pdf_text
 from print_queue import PrintServer
-from window import centre, entries, quote_spoken, spoken
+from window import centre, entries, quote_spoken
 from x_screen import (
     click,
     require_virtual_screen,
-    start_program,
     type_into,
     window_named,
     xdotool,
@@ -312,20 +312,12 @@ PRINTING = {the_offer_printed_through_cups, two_hundred_lines}
 
 
 def fresh_program(folder, env=None):
-    window = start_program(PROGRAM, TITLE, folder, env)
-    if wait_for(APP.application) is None:
-        raise RuntimeError("the program is not on the accessibility bus")
-    wait_for(lambda: APP.focused_name() == spoken("stok1"))
-    return window
+    return scenarios.fresh_program(APP, PROGRAM, TITLE, folder, env)
 
 
 def main():
     require_virtual_screen()
-    by_name = {scenario.__name__: scenario for scenario in SCENARIOS}
-    unknown = [name for name in CHOSEN if name not in by_name]
-    if unknown:
-        raise RuntimeError("no scenario %s; there are: %s" % (unknown, ", ".join(by_name)))
-    for scenario in [by_name[name] for name in CHOSEN] or SCENARIOS:
+    for scenario in scenarios.chosen(SCENARIOS, CHOSEN):
         print("-- " + scenario.__name__, flush=True)
         folder = output_folder(os.path.abspath(os.path.join(OUT, scenario.__name__)))
         for old in os.listdir(folder):

@@ -20,6 +20,7 @@ import sys
 import pyatspi
 
 import atspi
+import scenarios
 import spreadsheet
 from browser import StandInBrowser
 from desk import NOTHING_TO_QUOTE, clipboard, enter, put_on_clipboard, type_example
@@ -38,7 +39,6 @@ from x_screen import (
     click,
     close_window,
     require_virtual_screen,
-    start_program,
     type_into,
     warning_box,
     window_named,
@@ -573,25 +573,12 @@ SCENARIOS = [
 ]
 
 
-def fresh_program(folder):
-    """The program started anew, on the accessibility bus, its window with the focus."""
-    window = start_program(PROGRAM, TITLE, folder, BROWSER.environment())
-    if wait_for(APP.application) is None:
-        raise RuntimeError("the program is not on the accessibility bus")
-    wait_for(lambda: APP.focused_name() == spoken("stok1"))
-    return window
-
-
 def main():
     require_virtual_screen()
-    by_name = {scenario.__name__: scenario for scenario in SCENARIOS}
-    unknown = [name for name in CHOSEN if name not in by_name]
-    if unknown:
-        raise RuntimeError("no scenario %s; there are: %s" % (unknown, ", ".join(by_name)))
-    for scenario in [by_name[name] for name in CHOSEN] or SCENARIOS:
+    for scenario in scenarios.chosen(SCENARIOS, CHOSEN):
         print("-- " + scenario.__name__, flush=True)
         folder = output_folder(os.path.join(OUT, scenario.__name__))
-        scenario(fresh_program(folder))
+        scenario(scenarios.fresh_program(APP, PROGRAM, TITLE, folder, BROWSER.environment()))
         stop_started()
         # The next program must not find this one's controls on the bus.
         wait_for(lambda: APP.application() is None, 10)
