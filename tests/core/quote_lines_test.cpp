@@ -49,6 +49,49 @@ TEST(QuoteLines, AddsInOrderAndTellsWhereABarAlreadyStands)
     EXPECT_TRUE(quote.add(squareFromA).added);
 }
 
+// The rule that keeps a second press from doubling a line: a bar is the panel's shape and the
+// texts it read. Each other input (grade, size, length, unit, count, blade, price) makes
+// another line; the same texts again do not. A text is compared as typed, not as the number
+// it reads: "01000" is not "1000", because each line writes its texts as they were typed
+// ("01000 mm × 1 adet"), and the desk adds a bar of its own so on purpose (a count typed with
+// a leading zero, the quote of a thousand lines in the window tests).
+TEST(QuoteLines, AnotherInputMakesANewLineTheSameInputsDoNot)
+{
+    struct Case {
+        const char* name;
+        void (*change)(Calculation&);
+        bool newLine;
+    };
+    const Case cases[] = {
+        {"the same inputs again", [](Calculation&) {}, false},
+        {"another grade", [](Calculation& c) { c.texts.material = 1; }, true},
+        {"another size", [](Calculation& c) { c.texts.size = "20"; }, true},
+        {"another length", [](Calculation& c) { c.texts.length = "2000"; }, true},
+        {"another unit", [](Calculation& c) { c.texts.unit = 1; }, true},
+        {"another count of the same bar", [](Calculation& c) { c.texts.count = "2"; }, true},
+        {"another blade", [](Calculation& c) { c.texts.blade = 0; }, true},
+        {"another price", [](Calculation& c) { c.texts.price = "1001"; }, true},
+        {"another shape", [](Calculation& c) { c.shape = Shape::Hexagon; }, true},
+        {"the length written with a leading zero", [](Calculation& c) { c.texts.length = "01000"; },
+         true},
+        {"results of their own, the same texts", [](Calculation& c) { c.results.total = "1,000"; },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuoteLines quote;
+        quote.add(kExampleD);
+        quote.add(kExampleA);
+        quote.add(kExampleB);
+        Calculation other = kExampleA;
+        c.change(other);
+        const QuoteLines::Added where = quote.add(other);
+        EXPECT_EQ(where.added, c.newLine);
+        EXPECT_EQ(where.line, c.newLine ? 3u : 1u);
+        EXPECT_EQ(quote.size(), c.newLine ? 4u : 3u);
+    }
+}
+
 TEST(QuoteLines, RemovedLinesComeBackToTheirPlacesLastFirst)
 {
     QuoteLines quote;
