@@ -9,10 +9,10 @@
 #include "form1.h"
 #include "keys.h"
 #include "window_bench_main.h"
+#include "window_fixture.h"
 #include "worked_examples.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -26,17 +26,15 @@
 namespace agirlik {
 namespace {
 
-// A window with worked example A in panel 1; each count typed makes another bar.
-class Desk {
+// A window with worked example A in panel 1, filled as the window tests fill it; each count
+// typed makes another bar.
+class Desk : public WindowControls {
 public:
     Desk()
     {
-        const examples::WorkedExample& a = examples::example("A");
-        box("d1")->setText(QString::fromStdString(a.texts.size));
-        box("miktar1")->setText(QString::fromStdString(a.texts.length));
-        box("fiyat1")->setText(QString::fromStdString(a.texts.price));
+        setWindow(m_window.get());
+        fill("A");
     }
-    QLineEdit* box(const char* name) { return m_window->findChild<QLineEdit*>(name); }
 
     // F3 in panel 1 with the count given.
     void add(int count)
@@ -81,25 +79,8 @@ void BM_copyFourPanels(benchmark::State& state)
 {
     Desk desk;
     for (const char* name : {"A", "D", "E", "B"}) {
-        const examples::WorkedExample& e = examples::example(name);
-        const int panel = panelNumber(e.shape);
-        const auto set = [&](const char* head, const std::string& text) {
-            if (auto* box = desk.window().findChild<QLineEdit*>(head + QString::number(panel)))
-                box->setText(QString::fromStdString(text));
-        };
-        set("d", e.texts.size);
-        set("miktar", e.texts.length);
-        set("fiyat", e.texts.price);
-        set("adet", e.texts.count);
-        if (panel == 4)
-            desk.box("d5")->setText(QString::fromStdString(e.texts.thickness));
-        for (const char* list : {"stok", "birim", "testere"}) {
-            auto* l = desk.window().findChild<QComboBox*>(list + QString::number(panel));
-            l->setCurrentIndex(list[0] == 's'   ? e.texts.material
-                               : list[0] == 'b' ? e.texts.unit
-                                                : e.texts.blade);
-        }
-        desk.window().tuskontrol(kKeyCodeF1, panel);
+        desk.fill(name);
+        desk.window().tuskontrol(kKeyCodeF1, panelNumber(examples::example(name).shape));
     }
     for (auto _ : state)
         desk.window().copyQuote();

@@ -2,10 +2,10 @@
 
 #include "catalogues.h"
 #include "inputs.h"
+#include "modal_boxes.h"
 #include "panel.h"
 #include "picture_button.h"
 #include "url_catcher.h"
-#include "warning_watcher.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QLineEdit* price = box("fiyat4");
         price->setFocus();
         price->setText("5");
-        WarningWatcher watcher;
+        ModalBoxes watcher;
         QTest::keyClick(price, Qt::Key_Return);
         QTest::keyClick(price, Qt::Key_Escape);
         QCOMPARE(price->text(), QStringLiteral("5"));
@@ -194,7 +194,7 @@ private Q_SLOTS:
         QFETCH(QString, warning);
         QWidget* w = find<QWidget>(input);
         w->setFocus();
-        WarningWatcher watcher;
+        ModalBoxes watcher;
         QTest::keyClick(w, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(watcher.texts(), QStringList{warning});
     }
@@ -212,7 +212,7 @@ private Q_SLOTS:
 
     void other_keys_and_result_boxes_calculate_nothing()
     {
-        WarningWatcher watcher;
+        ModalBoxes watcher;
         QLineEdit* r = box("sonuc1_1");
         QTest::mouseClick(r, Qt::LeftButton);
         QTest::keyClick(r, Qt::Key_F1);
@@ -275,7 +275,7 @@ private Q_SLOTS:
         for (const QString& t : texts)
             box(t.section('=', 0, 0))->setText(t.section('=', 1));
 
-        WarningWatcher watcher;
+        ModalBoxes watcher;
         QTest::mouseClick(find<QWidget>(QStringLiteral("Image%1").arg(panel)), Qt::LeftButton);
         QCOMPARE(watcher.texts(), QStringList{warning});
         const ShownBox& shown = watcher.boxes.first();

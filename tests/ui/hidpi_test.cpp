@@ -85,11 +85,9 @@ private Q_SLOTS:
 
     void the_quote_window_is_drawn_at_200_percent_whole()
     {
-        fill("A");
-        box("d1")->setFocus();
-        QTest::keyClick(box("d1"), Qt::Key_F3);
-        const QWidget* quote = window().quoteWindow();
-        QVERIFY(quote && quote->isVisible());
+        add("A");
+        const QWidget* quote = quoteWindow();
+        QVERIFY(quote->isVisible());
         QCOMPARE(quote->devicePixelRatioF(), 2.0);
         // Its title bar's icon from the icon's own drawing of twice the size, as the main
         // window's.

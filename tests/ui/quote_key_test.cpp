@@ -1,6 +1,6 @@
 // The quote key (F2): what it copies, what it tells, and what it leaves alone.
 
-#include "warning_watcher.h"
+#include "modal_boxes.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -106,7 +106,7 @@ private Q_SLOTS:
         box("fiyat1")->setText("1,2,3");
         box("miktar1")->setText("2000");
         {
-            WarningWatcher watcher;
+            ModalBoxes watcher;
             calculate(1);
             QCOMPARE(watcher.texts(), QStringList{"Lütfen geçerli bir fiyat giriniz!"});
         }

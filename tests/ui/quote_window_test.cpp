@@ -1,20 +1,17 @@
 // The quote of many lines: F3 adds a panel's calculation, F2 copies the lines, the quote
 // window shows and edits them, and closing with lines no copy has taken asks first.
 
-#include "warning_watcher.h"
+#include "modal_boxes.h"
 #include "window_fixture.h"
 
 #include "quote_window.h"
 
-#include <QAbstractButton>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTimer>
 
 namespace {
 
@@ -35,61 +32,12 @@ QString totalLine(std::string_view names)
     return QString::fromStdString(grandTotal(names)).trimmed();
 }
 
-// Answers the next question box with the button of the text given, and keeps what it asked
-// and which button it had chosen to begin with.
-class BoxAnswer : public QObject {
-public:
-    explicit BoxAnswer(QString button) : m_button(std::move(button))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
-        m_timer.start(5);
-    }
-    QStringList asked;
-    QString defaultButton;
-
-private:
-    void answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        asked << box->text();
-        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-        for (QAbstractButton* b : box->buttons())
-            if (b->text() == m_button)
-                return b->click();
-        qFatal("the box has no button %s", qPrintable(m_button));
-    }
-    QString m_button;
-    QTimer m_timer;
-};
-
 } // namespace
 
 class QuoteWindowTest : public WindowFixture {
     Q_OBJECT
 
 private:
-    // A worked example put in its panel, then F3 in the panel's first box.
-    void add(std::string_view name)
-    {
-        fill(name);
-        press(box(QStringLiteral("d%1").arg(agirlik::panelNumber(example(name).shape))),
-              Qt::Key_F3);
-    }
-    static void press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        control->setFocus();
-        QTest::keyClick(control, key, modifiers);
-    }
-    agirlik::QuoteWindow* quoteWindow() const
-    {
-        agirlik::QuoteWindow* made = window().quoteWindow();
-        if (!made)
-            qFatal("no quote window made");
-        return made;
-    }
-    QTableView* table() const { return findControl<QTableView>(*quoteWindow(), "teklifSatirlari"); }
     QString totalShown() const
     {
         return findControl<QLabel>(*quoteWindow(), "genelToplam")->text();
@@ -98,7 +46,7 @@ private:
     QStringList rowsShown() const
     {
         QStringList rows;
-        const QAbstractItemModel* model = table()->model();
+        const QAbstractItemModel* model = quoteTable()->model();
         for (int r = 0; r < model->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < model->columnCount(); ++c)
@@ -107,7 +55,7 @@ private:
         }
         return rows;
     }
-    int chosenRow() const { return table()->currentIndex().row(); }
+    int chosenRow() const { return quoteTable()->currentIndex().row(); }
     QString notice() const { return find<QLabel>("notice")->text(); }
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
@@ -116,11 +64,7 @@ private:
     {
         press(box("d1"), Qt::Key_F6);
         QTRY_COMPARE(QApplication::activeWindow(), quoteWindow());
-        QTRY_COMPARE(QApplication::focusWidget(), table());
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+        QTRY_COMPARE(QApplication::focusWidget(), quoteTable());
     }
 
 private Q_SLOTS:
@@ -182,7 +126,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         fill("A");
         box(control)->setText(text);
-        WarningWatcher watcher;
+        ModalBoxes watcher;
         press(box("d1"), Qt::Key_F3);
         QCOMPARE(watcher.boxes.size(), 1);
         QVERIFY(window().quote().empty());
@@ -206,34 +150,34 @@ private Q_SLOTS:
         add("D");
         add("B");
         enterQuoteWindow();
-        key(Qt::Key_Up); // the chosen line: D
+        press(Qt::Key_Up); // the chosen line: D
         QCOMPARE(chosenRow(), 1);
 
-        key(Qt::Key_Delete);
+        press(Qt::Key_Delete);
         QCOMPARE(window().quote().size(), std::size_t{2});
         QCOMPARE(totalShown(), QString::fromStdString(grandTotal("A B")).trimmed());
-        key(Qt::Key_F2);
+        press(Qt::Key_F2);
         QCOMPARE(clipboardText(), quoteLines({"A", "B"}, "A B"));
 
-        key(Qt::Key_Z, Qt::ControlModifier);
+        press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(chosenRow(), 1);
-        key(Qt::Key_Up, Qt::ControlModifier);
+        press(Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(chosenRow(), 0);
-        key(Qt::Key_Down, Qt::ControlModifier);
-        key(Qt::Key_Down, Qt::ControlModifier);
+        press(Qt::Key_Down, Qt::ControlModifier);
+        press(Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(chosenRow(), 2);
-        key(Qt::Key_F2);
+        press(Qt::Key_F2);
         QCOMPARE(clipboardText(), quoteLines({"A", "B", "D"}, "A D B"));
         QCOMPARE(totalShown(), totalLine("A D B"));
 
         // Escape hides the window and leaves the quote; F6 brings it back.
-        key(Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!quoteWindow()->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&window()));
         QCOMPARE(window().quote().size(), std::size_t{3});
         enterQuoteWindow();
         QCOMPARE(rowsShown().size(), 3);
-        key(Qt::Key_F6);
+        press(Qt::Key_F6);
         QVERIFY(QTest::qWaitForWindowActive(&window()));
         QVERIFY(quoteWindow()->isVisible());
     }
@@ -252,11 +196,13 @@ private Q_SLOTS:
         add("A");
         add("D");
         enterQuoteWindow();
-        BoxAnswer box(answer);
-        key(Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(box.asked,
+        ModalBoxes box;
+        box.answer(answer);
+        press(Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(box.texts(),
                  QStringList{"Teklifin 2 satırının hepsi silinsin mi? Bu geri alınamaz."});
-        QCOMPARE(box.defaultButton, QStringLiteral("Vazgeç"));
+        QCOMPARE(box.boxes[0].defaultButton, QStringLiteral("Vazgeç"));
+        QCOMPARE(box.boxes[0].chosen, answer);
         QCOMPARE(window().quote().size(), std::size_t(linesLeft));
         if (linesLeft == 0)
             QCOMPARE(
@@ -269,17 +215,19 @@ private Q_SLOTS:
         add("A");
         add("D");
         {
-            BoxAnswer stay("Vazgeç");
+            ModalBoxes stay;
+            stay.answer("Vazgeç");
             QVERIFY(!window().close());
-            QCOMPARE(stay.asked, QStringList{"Teklifin 2 satırı kopyalanmadı. Program kapansın "
-                                             "mı? Teklif kapanınca silinir."});
-            QCOMPARE(stay.defaultButton, QStringLiteral("Vazgeç"));
+            QCOMPARE(stay.texts(), QStringList{"Teklifin 2 satırı kopyalanmadı. Program kapansın "
+                                               "mı? Teklif kapanınca silinir."});
+            QCOMPARE(stay.boxes[0].defaultButton, QStringLiteral("Vazgeç"));
             QTRY_COMPARE(QApplication::activeWindow(), &window());
         }
         {
-            BoxAnswer close("Kapat");
+            ModalBoxes close;
+            close.answer("Kapat");
             QVERIFY(window().close());
-            QCOMPARE(close.asked.size(), 1);
+            QCOMPARE(close.boxes.size(), 1);
         }
     }
 
@@ -287,9 +235,9 @@ private Q_SLOTS:
     {
         add("A");
         press(box("d1"), Qt::Key_F2);
-        BoxAnswer none("Kapat");
+        ModalBoxes none; // a question would be unexpected, and fail the test
         QVERIFY(window().close());
-        QVERIFY(none.asked.isEmpty());
+        QVERIFY(none.boxes.isEmpty());
     }
 
     void a_thousand_lines_scroll_and_sum_to_the_last_digit()
@@ -304,11 +252,11 @@ private Q_SLOTS:
         QCOMPARE(window().quote().size(), std::size_t{1000});
         QCOMPARE(totalShown(), QStringLiteral("Genel toplam: 617,000 kg, Tutarı 617.000,00"));
         QCOMPARE(chosenRow(), 999);
-        QVERIFY(table()->verticalScrollBar()->value() > 0);
+        QVERIFY(quoteTable()->verticalScrollBar()->value() > 0);
         enterQuoteWindow();
-        key(Qt::Key_Home, Qt::ControlModifier);
+        press(Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(chosenRow(), 0);
-        QCOMPARE(table()->verticalScrollBar()->value(), 0);
+        QCOMPARE(quoteTable()->verticalScrollBar()->value(), 0);
     }
 };
 

@@ -11,7 +11,7 @@
 #include "inputs.h"
 #include "test_platform.h"
 #include "url_catcher.h"
-#include "warning_watcher.h"
+#include "modal_boxes.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -418,7 +418,7 @@ private:
     }
 
     UrlCatcher m_urls;
-    WarningWatcher m_watcher{0};
+    ModalBoxes m_watcher{0, ModalBoxes::OnUnexpected::Keep};
     Form1 m_form;
     int m_warnings = 0;
     int m_labelClicks = 0;

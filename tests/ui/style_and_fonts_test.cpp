@@ -69,11 +69,9 @@ private Q_SLOTS:
     void the_quote_windows_texts_fit()
     {
         // Its widest line: example D's figures, its largest.
-        fill("D");
-        box("d2")->setFocus();
-        QTest::keyClick(box("d2"), Qt::Key_F3);
-        const QWidget* quote = window().quoteWindow();
-        QVERIFY(quote && quote->isVisible());
+        add("D");
+        const QWidget* quote = quoteWindow();
+        QVERIFY(quote->isVisible());
         QCOMPARE(quote->style()->name(), window().style()->name());
         const QStringList cut = quoteTextsThatDoNotFit(*quote);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

@@ -5,19 +5,25 @@
 // controls (WindowControls, which a test that makes windows of its own, the storm, uses too)
 // are reached by name, and a name the window lacks stops the test with the name, never as a
 // null pointer later; a text is typed as a user types it, Turkish letters too; the result
-// boxes are reached by panel and result; a worked example is put into its panel.
+// boxes are reached by panel and result; a worked example is put into its panel, or added to
+// the quote (its panel filled, then F3); a key is pressed in a control, or where the focus is;
+// the quote window and its table are reached, and a test that looks for them before there
+// is one stops, saying so.
 //   find<QComboBox>("stok1"), box("d2"), resultBox(2, 3) ("sonuc2_3"), results(2),
-//   type(box("d1"), "12,5"), fill("D")
+//   type(box("d1"), "12,5"), fill("D"), add("D"), press(box("d1"), Qt::Key_F6),
+//   press(Qt::Key_Z, Qt::ControlModifier), quoteWindow(), quoteTable()
 
 #include "example_in_window.h"
 #include "find_control.h"
 #include "form1.h"
+#include "quote_window.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
 #include <QStringList>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -69,12 +75,50 @@ public:
 
     // A worked example (worked_examples.ini) put into its panel, as a user leaves it.
     void fill(std::string_view example) const { fillExample(*m_window, example); }
+    // The same, then F3 in the panel's first box: the example added to the quote.
+    void add(std::string_view example) const
+    {
+        fill(example);
+        press(box(QStringLiteral("d%1").arg(
+                  agirlik::panelNumber(agirlik::examples::example(example).shape))),
+              Qt::Key_F3);
+    }
+
+    // A key pressed in the control, which takes the focus first as a user's click gives it.
+    static void press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        control->setFocus();
+        QTest::keyClick(control, key, modifiers);
+    }
+    // A key pressed where the focus is, in either window.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            qFatal("no control has the focus to press %s in",
+                   qPrintable(QKeySequence(key | modifiers).toString()));
+        QTest::keyClick(focus, key, modifiers);
+    }
+
+    // The quote window, once the first F3 or F6 has made it.
+    agirlik::QuoteWindow* quoteWindow() const
+    {
+        agirlik::QuoteWindow* made = m_window->quoteWindow();
+        if (!made)
+            qFatal("no quote window: no F3 has added a line and no F6 has opened it");
+        return made;
+    }
+    // Its table of the quote's lines (the view; its model holds the rows).
+    QTableView* quoteTable() const
+    {
+        return findControl<QTableView>(*quoteWindow(), QStringLiteral("teklifSatirlari"));
+    }
 
 protected:
-    void setWindow(const QWidget* window) { m_window = window; }
+    void setWindow(const agirlik::Form1* window) { m_window = window; }
 
 private:
-    const QWidget* m_window = nullptr;
+    const agirlik::Form1* m_window = nullptr;
 };
 
 // The window of a suite's tests, made anew for each; see the top of this file.
@@ -90,6 +134,8 @@ protected Q_SLOTS:
         m_window = std::make_unique<agirlik::Form1>();
         setWindow(m_window.get());
         m_window->show();
+        // On an X server with no window manager, none gives a shown window the keyboard.
+        m_window->activateWindow();
         if (!QTest::qWaitForWindowActive(m_window.get()))
             qFatal("the window did not become active");
     }
