@@ -29,6 +29,16 @@ function(agirlik_window_test name)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
+# A window test run again on a virtual X server with no window manager and with the
+# accessibility bus up (NAME_on_x, tests/ui/on_x.sh): there a window shown without asking for
+# the keyboard does not get it, and announcements reach the accessibility layer; the headless
+# platform gives every window it shows the keyboard and has no accessibility.
+function(agirlik_window_test_on_a_desktop name)
+  get_test_property(${name} TIMEOUT timeout)
+  add_test(NAME ${name}_on_x COMMAND ${PROJECT_SOURCE_DIR}/tests/ui/on_x.sh $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}_on_x PROPERTIES LABELS window TIMEOUT ${timeout})
+endfunction()
+
 # A window test run again in each other system a desk of the platform may have: none here.
 function(agirlik_window_test_on_other_systems name)
 endfunction()

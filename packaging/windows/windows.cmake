@@ -101,6 +101,12 @@ function(agirlik_window_test name)
   file(COPY ${AGIRLIK_QT_TURKISH} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
 endfunction()
 
+# A window test run again where a window shown without asking for the keyboard does not get
+# it, and announcements reach the accessibility layer: on Windows, Wine's desktop, where every
+# window test runs already.
+function(agirlik_window_test_on_a_desktop name)
+endfunction()
+
 # A window test run again on Windows 11 (NAME_windows11), in a prefix that reports it
 # (wine-run): Qt chooses another style there unless the program names its own, and the
 # window's fixed places are made for the Windows 10 style's control sizes.

@@ -1,6 +1,7 @@
 // The quote of many lines: F3 adds a panel's calculation, F2 copies the lines, the quote
 // window shows and edits them, and closing with lines no copy has taken asks first.
 
+#include "heard.h"
 #include "modal_boxes.h"
 #include "window_fixture.h"
 
@@ -95,6 +96,21 @@ private Q_SLOTS:
         QCOMPARE(results(4), resultsOf("B"));
     }
 
+    void the_first_f3_shows_the_quote_window_and_leaves_the_keyboard_in_the_box()
+    {
+        // The headless platform gives every window it shows the keyboard, asked or not: there
+        // the question has no answer, and the suite's run on a virtual X server (with no window
+        // manager, which would only add its own choice) asks it.
+        if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+            QSKIP("the headless platform activates every window it shows");
+        add("A");
+        QVERIFY(QTest::qWaitForWindowExposed(quoteWindow()));
+        // Long enough for the window system to hand the keyboard over, had anything asked it to.
+        QTest::qWait(200);
+        QCOMPARE(QApplication::activeWindow(), &window());
+        QCOMPARE(focusName(), QStringLiteral("d1"));
+    }
+
     void a_second_press_on_an_unchanged_panel_adds_nothing()
     {
         add("A");
@@ -109,6 +125,21 @@ private Q_SLOTS:
         box("d1")->setText("20");
         press(box("d1"), Qt::Key_F3);
         QCOMPARE(window().quote().size(), std::size_t{3});
+    }
+
+    void a_second_press_is_heard_with_the_line_that_holds_the_bar()
+    {
+        add("A");
+        add("D");
+        add("B");
+        Heard heard;
+        if (!Heard::canHear())
+            QSKIP("no accessibility on the headless platform: the suite's run on X hears it");
+        add("D"); // the middle line of three
+        QCOMPARE(heard.said, QStringList{QStringLiteral("Bu hesap teklifin 2. satırında zaten var; "
+                                                        "eklenmedi: ") +
+                                         QString::fromStdString(example("D").quoteLine).trimmed() +
+                                         QStringLiteral(". ") + totalLine("A D B") + '.'});
     }
 
     void a_warning_stops_f3_and_adds_nothing_data()

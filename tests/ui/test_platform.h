@@ -1,10 +1,15 @@
 #pragma once
 // Where the window tests differ between the platforms, in this one place: the fonts a desk of
-// each platform is expected to get, and how a test lists the processes it started.
+// each platform is expected to get, how a test lists the processes it started, and how an
+// announcement reaches a screen reader (Qt's own event from Qt 6.8 on).
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <windows.h> // before tlhelp32.h
@@ -65,4 +70,20 @@ inline QStringList childProcesses()
     }
 #endif
     return children;
+}
+
+// The text an accessibility event tells a screen reader to say without moving the focus: Qt's
+// announcement, or a notification shown; nothing for any other event.
+inline std::optional<QString> announcedText(QAccessibleEvent* event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        return static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+    if (event->type() != QAccessible::ObjectShow)
+        return std::nullopt;
+    const QAccessibleInterface* shown = event->accessibleInterface();
+    if (!shown || shown->role() != QAccessible::Notification)
+        return std::nullopt;
+    return shown->text(QAccessible::Name);
 }
