@@ -4,6 +4,7 @@
 // screen reader hears.
 //   example("A").results.cost == "617,00"      grandTotal("A D") == "Genel toplam: ...\n"
 //   calculation("A"): what panel 1 keeps of example A
+//   sentence("lines copied", {{"lines", "3"}}) == "Teklifin 3 satırı kopyalandı."
 
 #include "catalogues.h"
 #include "hesapla.h"
@@ -16,6 +17,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace agirlik::examples {
 
@@ -193,6 +196,27 @@ inline FromWeightExample fromWeightExample(std::string_view name)
     a.left = detail::value(s, "left");
     e.line = detail::value(s, "line");
     return e;
+}
+
+// One of the quote's sentences, its {names} given their values; a name left without one is an
+// error of the test.
+inline std::string
+sentence(std::string_view name,
+         const std::vector<std::pair<std::string_view, std::string>>& values = {})
+{
+    const auto sentences = detail::file().find("quote sentences");
+    if (sentences == detail::file().end())
+        throw std::runtime_error("worked_examples.ini: no quote sentences");
+    std::string text = detail::value(sentences->second, name);
+    for (const auto& [key, value] : values) {
+        const std::string mark = '{' + std::string(key) + '}';
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    if (text.find('{') != std::string::npos)
+        throw std::runtime_error("worked_examples.ini: a value missing in " + text);
+    return text;
 }
 
 } // namespace agirlik::examples

@@ -3,7 +3,7 @@ its boxes, and what a user copies from a box through the clipboard."""
 
 import subprocess
 
-from examples import EXAMPLES
+from examples import EXAMPLES, sentence
 from window import centre, entries
 from harness import check, soon, wait_for
 from x_screen import click, type_into, xdotool
@@ -14,7 +14,7 @@ D5 = centre("d5")
 
 # The worked examples the end-to-end tests type, in the order they type them into their panels.
 TYPED = [EXAMPLES[name] for name in ("A", "D", "B")]
-NOTHING_TO_QUOTE = "Kopyalanacak hesap yok: önce F1 ile hesaplayın."
+NOTHING_TO_QUOTE = sentence("nothing to copy")
 
 
 def steps(example):

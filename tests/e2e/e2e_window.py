@@ -24,7 +24,7 @@ import scenarios
 import spreadsheet
 from browser import StandInBrowser
 from desk import NOTHING_TO_QUOTE, clipboard, enter, put_on_clipboard, type_example
-from examples import EXAMPLES, FROM_WEIGHT, grand_total, quote_of
+from examples import EXAMPLES, FROM_WEIGHT, grand_total, quote_of, sentence
 from window import (
     QUOTE_WINDOW,
     centre,
@@ -233,7 +233,7 @@ def the_quote_by_f2(window):
     click(window, *centre("fiyat3"))  # a box of a panel that has not calculated
     xdotool("key", "F2")
     expect_soon(clipboard, quote_of("A", "D"), "F2 copies the quote, Turkish letters intact")
-    expect_soon(APP.notice, "2 panelin teklifi kopyalandı.", "the sign says so")
+    expect_soon(APP.notice, sentence("panels copied", panels=2), "the sign says so")
     expect_soon(
         lambda: atspi.focused(APP.find(spoken("fiyat3"))), True, "the focus stays in fiyat3"
     )
@@ -351,7 +351,7 @@ def the_quote_of_many_lines(window):
     xdotool("key", "F3")
     expect_soon(
         APP.notice,
-        "Teklife 1. satır eklendi. Genel toplam: 0,617 kg, Tutarı 617,00.",
+        sentence("added sign", n=1, total="Genel toplam: 0,617 kg, Tutarı 617,00"),
         "F3 adds A as the first line",
     )
     expect_soon(APP.focused_name, spoken("fiyat1"), "the focus stays in fiyat1")
@@ -362,7 +362,7 @@ def the_quote_of_many_lines(window):
     xdotool("key", "F3")
     expect_soon(
         APP.notice,
-        "Teklife 2. satır eklendi. %s." % grand_total("A D"),
+        sentence("added sign", n=2, total=grand_total("A D")),
         "F3 adds D as the second line",
     )
     # Panel 1 again, for C: whole bars of another size, without a price.
@@ -373,13 +373,13 @@ def the_quote_of_many_lines(window):
     xdotool("key", "End", "shift+Home", "BackSpace", "F3")
     expect_soon(
         APP.notice,
-        "Teklife 3. satır eklendi. %s." % grand_total("A C D"),
+        sentence("added sign", n=3, total=grand_total("A C D")),
         "F3 adds C, a round bar of another size, as the third line",
     )
     xdotool("key", "F3")
     expect_soon(
         APP.notice,
-        "Bu hesap teklifin 3. satırında zaten var; eklenmedi. %s." % grand_total("A C D"),
+        sentence("already there sign", n=3, total=grand_total("A C D")),
         "F3 again on the unchanged panel adds nothing and says so",
     )
 
@@ -412,7 +412,7 @@ def the_quote_of_many_lines(window):
         quote_of("D", "A", "C", total="A C D"),
         "F2 copies the lines in their order with the grand total",
     )
-    expect_soon(APP.notice, "Teklifin 3 satırı kopyalandı.", "the sign says so")
+    expect_soon(APP.notice, sentence("lines copied", lines=3), "the sign says so")
     rows = spreadsheet.cells(clipboard("text/html") or "", OUT)
     expect_soon(
         lambda: [tuple((row + [None] * 13)[i] for i in (0, 1, 10, 12)) for row in rows[1:]],
@@ -429,7 +429,7 @@ def the_quote_of_many_lines(window):
     xdotool("key", "ctrl+Delete")
     expect_soon(
         lambda: APP.alert_text() or "",
-        lambda said: "Teklifin 3 satırının hepsi silinsin mi?" in said,
+        lambda said: sentence("clear question", lines=3) in said,
         "Ctrl+Delete asks before clearing the quote",
     )
     xdotool("key", "Return")
@@ -454,7 +454,7 @@ def the_close_question(window):
     type_into(window, centre("fiyat1"), "1,2,3")
     xdotool("key", "F3")
     warned("Lütfen geçerli bir fiyat giriniz!", "fiyat1")
-    asked = "Teklifin 1 satırı kopyalanmadı. Program kapansın mı? Teklif kapanınca silinir."
+    asked = sentence("close question", lines=1)
     for answer, ends in ((["Return"], False), (["Tab", "space"], True)):
         close_window(window)
         expect_soon(

@@ -4,6 +4,7 @@ tests use them.
     EXAMPLES["A"].results -> ["0,617", "0,001", "0,617", "617,00"]
     quote_of("A", "D") -> the quote's text: the lines of A and D and their grand total
     FROM_WEIGHT["A length"].answer -> "162198": a question from a weight (F5) and its answer
+    sentence("lines copied", lines=3) -> "Teklifin 3 satırı kopyalandı."
 """
 
 import collections
@@ -87,3 +88,8 @@ def grand_total(names):
 def section(name):
     """A section of the file by its name ("offer A D B"): its keys and values."""
     return dict(_INI[name])
+
+
+def sentence(which, /, **values):
+    """One of the quote's sentences, its {names} given their values."""
+    return _INI["quote sentences"][which].format(**values)

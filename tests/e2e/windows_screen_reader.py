@@ -30,7 +30,7 @@ import threading
 import time
 
 from desk import NOTHING_TO_QUOTE, enter
-from examples import EXAMPLES, FROM_WEIGHT
+from examples import EXAMPLES, FROM_WEIGHT, sentence
 from window import CONTROLS as DESCRIBED
 from window import PICTURE, QUOTE_WINDOW, TAB_ORDER, centre, kind, quote_spoken, spoken
 from window import weight_box_spoken, weight_box_title
@@ -55,17 +55,15 @@ NAME = {control: name for control, name, _ in CONTROLS}
 EXAMPLE = EXAMPLES["A"]
 RESULTS_A = EXAMPLE.spoken
 # What F2 says once example A is calculated.
-COPIED = "1 panelin teklifi kopyalandı."
+COPIED = sentence("panels copied", panels=1)
 IMAGE3 = centre("Image3")
 # What F3 on example A says, and F2 once the quote holds that line.
-ADDED_A = (
-    "Teklife 1. satır eklendi: "
-    + EXAMPLE.quote_line.strip()
-    + ". Genel toplam: 0,617 kg, Tutarı 617,00."
+ADDED_A = sentence(
+    "added", n=1, line=EXAMPLE.quote_line.strip(), total="Genel toplam: 0,617 kg, Tutarı 617,00"
 )
-COPIED_LINES = "Teklifin 1 satırı kopyalandı."
+COPIED_LINES = sentence("lines copied", lines=1)
 # What entering the quote window's table says: the chosen line, whole.
-CHOSEN_A = "1. satır: " + EXAMPLE.quote_line.strip() + "."
+CHOSEN_A = sentence("chosen line", n=1, line=EXAMPLE.quote_line.strip())
 # F5 on example A: the length for 100 kg, the box's answer and the panel's results after Enter,
 # in the words the results are announced in.
 LENGTH_A = FROM_WEIGHT["A length"]

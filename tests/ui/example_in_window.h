@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 inline void fillExample(const QWidget& window, std::string_view name)
 {
@@ -31,4 +34,16 @@ inline QStringList resultsOf(std::string_view name)
     const agirlik::PanelResults& r = agirlik::examples::example(name).results;
     return {QString::fromStdString(r.weight), QString::fromStdString(r.waste),
             QString::fromStdString(r.total), QString::fromStdString(r.cost.value_or(""))};
+}
+
+// One of the quote's sentences (worked_examples.ini), its {names} given their values.
+//   quoteSentence("added sign", {{"n", "3"}, {"total", totalLine("A D B")}})
+inline QString
+quoteSentence(std::string_view name,
+              std::initializer_list<std::pair<std::string_view, QString>> values = {})
+{
+    std::vector<std::pair<std::string_view, std::string>> texts;
+    for (const auto& [key, value] : values)
+        texts.emplace_back(key, value.toStdString());
+    return QString::fromStdString(agirlik::examples::sentence(name, texts));
 }

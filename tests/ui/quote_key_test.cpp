@@ -15,7 +15,7 @@ namespace {
 // The quote lines of worked examples A and D, which the tests put in panels 1 and 2.
 const QString kLineA = QString::fromStdString(agirlik::examples::example("A").quoteLine);
 const QString kLineD = QString::fromStdString(agirlik::examples::example("D").quoteLine);
-const QString kNothing = "Kopyalanacak hesap yok: önce F1 ile hesaplayın.";
+const QString kNothing = quoteSentence("nothing to copy");
 
 } // namespace
 
@@ -54,7 +54,7 @@ private Q_SLOTS:
         QTest::keyClick(box("miktar3"), Qt::Key_F2);
         QCOMPARE(clipboardText(),
                  kLineA + kLineD + QString::fromStdString(agirlik::examples::grandTotal("A D")));
-        QCOMPARE(notice(), QStringLiteral("2 panelin teklifi kopyalandı."));
+        QCOMPARE(notice(), quoteSentence("panels copied", {{"panels", "2"}}));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("miktar3"));
     }
 
@@ -93,8 +93,9 @@ private Q_SLOTS:
         find<QComboBox>("stok1")->setCurrentIndex(3);
         QTest::keyClick(box("d1"), Qt::Key_F2);
         QCOMPARE(clipboardText(), kLineA);
-        QCOMPARE(notice(), QStringLiteral("1 panelin teklifi kopyalandı. Dikkat: Yuvarlak "
-                                          "girdileri hesaptan sonra değişti."));
+        QCOMPARE(notice(),
+                 quoteSentence("panels copied", {{"panels", "1"}}) +
+                     QStringLiteral(" Dikkat: Yuvarlak girdileri hesaptan sonra değişti."));
     }
 
     // The cost box still shows the cost of the calculation before; the quote has no cost.

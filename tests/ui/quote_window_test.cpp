@@ -75,13 +75,15 @@ private Q_SLOTS:
         QVERIFY(quoteWindow()->isVisible());
         QCOMPARE(QApplication::activeWindow(), &window()); // shown beside, the focus kept
         QCOMPARE(focusName(), QStringLiteral("d1"));
-        QCOMPARE(notice(), QStringLiteral("Teklife 1. satır eklendi. Genel toplam: 0,617 kg, "
-                                          "Tutarı 617,00."));
+        QCOMPARE(notice(), quoteSentence("added sign", {{"n", "1"},
+                                                        {"total", "Genel toplam: 0,617 kg, "
+                                                                  "Tutarı 617,00"}}));
         add("D");
         add("B");
         QCOMPARE(QApplication::activeWindow(), &window());
         QCOMPARE(focusName(), QStringLiteral("d4"));
-        QCOMPARE(notice(), QStringLiteral("Teklife 3. satır eklendi. ") + totalLine("A D B") + '.');
+        QCOMPARE(notice(),
+                 quoteSentence("added sign", {{"n", "3"}, {"total", totalLine("A D B")}}));
         QCOMPARE(rowsShown(),
                  QStringList({"Yuvarlak 10 mm | Demir Alaşımları | 1000 mm × 1 adet | 27 x 0.9 "
                               "mm | 0,617 | 0,001 | 0,617 | 617,00",
@@ -117,8 +119,8 @@ private Q_SLOTS:
         add("D");
         press(box("d1"), Qt::Key_F3);
         QCOMPARE(window().quote().size(), std::size_t{2});
-        QCOMPARE(notice(), QStringLiteral("Bu hesap teklifin 1. satırında zaten var; eklenmedi. ") +
-                               totalLine("A D") + '.');
+        QCOMPARE(notice(),
+                 quoteSentence("already there sign", {{"n", "1"}, {"total", totalLine("A D")}}));
         QCOMPARE(chosenRow(), 0);
 
         // The same round bar in another size is another line.
@@ -136,10 +138,12 @@ private Q_SLOTS:
         if (!Heard::canHear())
             QSKIP("no accessibility on the headless platform: the suite's run on X hears it");
         add("D"); // the middle line of three
-        QCOMPARE(heard.said, QStringList{QStringLiteral("Bu hesap teklifin 2. satırında zaten var; "
-                                                        "eklenmedi: ") +
-                                         QString::fromStdString(example("D").quoteLine).trimmed() +
-                                         QStringLiteral(". ") + totalLine("A D B") + '.'});
+        QCOMPARE(heard.said,
+                 QStringList{quoteSentence(
+                     "already there",
+                     {{"n", "2"},
+                      {"line", QString::fromStdString(example("D").quoteLine).trimmed()},
+                      {"total", totalLine("A D B")}})});
     }
 
     void a_warning_stops_f3_and_adds_nothing_data()
@@ -171,7 +175,7 @@ private Q_SLOTS:
         add("D");
         press(box("d2"), Qt::Key_F2);
         QCOMPARE(clipboardText(), quoteLines({"A", "C", "D"}, "A C D"));
-        QCOMPARE(notice(), QStringLiteral("Teklifin 3 satırı kopyalandı."));
+        QCOMPARE(notice(), quoteSentence("lines copied", {{"lines", "3"}}));
         QCOMPARE(focusName(), QStringLiteral("d2"));
     }
 
@@ -217,8 +221,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("linesLeft");
-        QTest::newRow("kept") << "Vazgeç" << 2;
-        QTest::newRow("cleared") << "Hepsini sil" << 0;
+        QTest::newRow("kept") << quoteSentence("keep") << 2;
+        QTest::newRow("cleared") << quoteSentence("clear") << 0;
     }
     void clearing_the_quote_asks_first()
     {
@@ -230,15 +234,12 @@ private Q_SLOTS:
         ModalBoxes box;
         box.answer(answer);
         press(Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(box.texts(),
-                 QStringList{"Teklifin 2 satırının hepsi silinsin mi? Bu geri alınamaz."});
-        QCOMPARE(box.boxes[0].defaultButton, QStringLiteral("Vazgeç"));
+        QCOMPARE(box.texts(), QStringList{quoteSentence("clear question", {{"lines", "2"}})});
+        QCOMPARE(box.boxes[0].defaultButton, quoteSentence("keep"));
         QCOMPARE(box.boxes[0].chosen, answer);
         QCOMPARE(window().quote().size(), std::size_t(linesLeft));
         if (linesLeft == 0)
-            QCOMPARE(
-                totalShown(),
-                QStringLiteral("Teklifte satır yok: ana pencerede F3 panelin hesabını ekler."));
+            QCOMPARE(totalShown(), quoteSentence("no lines"));
     }
 
     void closing_with_lines_no_copy_has_taken_asks_once()
@@ -247,16 +248,15 @@ private Q_SLOTS:
         add("D");
         {
             ModalBoxes stay;
-            stay.answer("Vazgeç");
+            stay.answer(quoteSentence("keep"));
             QVERIFY(!window().close());
-            QCOMPARE(stay.texts(), QStringList{"Teklifin 2 satırı kopyalanmadı. Program kapansın "
-                                               "mı? Teklif kapanınca silinir."});
-            QCOMPARE(stay.boxes[0].defaultButton, QStringLiteral("Vazgeç"));
+            QCOMPARE(stay.texts(), QStringList{quoteSentence("close question", {{"lines", "2"}})});
+            QCOMPARE(stay.boxes[0].defaultButton, quoteSentence("keep"));
             QTRY_COMPARE(QApplication::activeWindow(), &window());
         }
         {
             ModalBoxes close;
-            close.answer("Kapat");
+            close.answer(quoteSentence("close"));
             QVERIFY(window().close());
             QCOMPARE(close.boxes.size(), 1);
         }
