@@ -1,25 +1,34 @@
 // Tens of thousands of random but seeded events on the real window: typed characters of every
 // kind, F1 with modifiers, Tab, arrows, clicks on the pictures, the banner and the boxes, list
-// changes by keyboard and mouse, pastes from the clipboard, Ctrl with letters. After every
-// event the window must hold to its rules; on a failure the test prints the seed and the
-// shortest list of events that still fails.
+// changes by keyboard and mouse, pastes from the clipboard, Ctrl with letters; and the quote
+// of many lines: F3 in every panel (on worked examples too), F6 both ways, the quote window's
+// keys, F2 from both windows, the clear-all question and the closing question answered both
+// ways (a program closed is started anew). After every event the window must hold to its
+// rules, the quote's among them, checked against the storm's own account of the quote; on a
+// failure the test prints the seed and the shortest list of events that still fails.
 //
 // STORM_SEED=n and STORM_EVENTS=n in the environment replay one seed.
 
+#include "catalogues.h"
 #include "form1.h"
 #include "hesapla.h"
 #include "inputs.h"
+#include "modal_boxes.h"
+#include "quote_window.h"
+#include "shapes.h"
 #include "test_platform.h"
 #include "url_catcher.h"
-#include "modal_boxes.h"
 #include "window_fixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -42,8 +51,17 @@ enum class Kind {
     ClickBox,
     ListByWheel,
     Paste,
-    Control
+    Control,
+    F3,         // F3 where the focus is
+    Example,    // a worked example put into its panel (text: its name)
+    ClearQuote, // Ctrl+Delete, the question answered by index: 0 keep, 1 clear
+    Close       // a close request: key 0 the main window, 1 the quote window; index as above
 };
+
+// The answers to the program's two questions, by index: keep (the default), or go ahead.
+const QString kKeep = quoteSentence("keep");
+const QString kClearAll = quoteSentence("clear");
+const QString kCloseProgram = quoteSentence("close");
 
 struct Event {
     Event(Kind k, int keyOrPanel = 0, int mods = 0, QString s = {}, int entry = 0)
@@ -68,7 +86,8 @@ QString describe(const Event& e)
 {
     switch (e.kind) {
     case Kind::Type: return QStringLiteral("type \"%1\"").arg(e.text);
-    case Kind::Key: return QStringLiteral("key %1").arg(QKeySequence(e.key).toString());
+    case Kind::Key:
+        return QStringLiteral("key %1").arg(QKeySequence(e.key | e.modifiers).toString());
     case Kind::F1: return QStringLiteral("F1 with modifiers %1").arg(e.modifiers, 0, 16);
     case Kind::ClickPicture: return QStringLiteral("click Image%1").arg(e.key);
     case Kind::ClickLabel: return QStringLiteral("click Label1");
@@ -79,6 +98,13 @@ QString describe(const Event& e)
         return QStringLiteral("wheel to entry %1 of %2").arg(e.index).arg(e.text);
     case Kind::Paste: return QStringLiteral("paste \"%1\"").arg(e.text);
     case Kind::Control: return QStringLiteral("Ctrl+%1").arg(QChar(e.key));
+    case Kind::F3: return QStringLiteral("F3");
+    case Kind::Example: return QStringLiteral("fill example %1").arg(e.text);
+    case Kind::ClearQuote:
+        return QStringLiteral("Ctrl+Delete, answered \"%1\"").arg(e.index ? kClearAll : kKeep);
+    case Kind::Close:
+        return QStringLiteral("close the %1, answered \"%2\"")
+            .arg(e.key ? "quote window" : "main window", e.index ? kCloseProgram : kKeep);
     }
     return {};
 }
@@ -90,29 +116,34 @@ public:
     Event next()
     {
         const int roll = pick(100);
-        if (roll < 30)
+        if (roll < 26)
             return {Kind::Type, 0, 0, typedCharacter()};
-        if (roll < 42)
+        if (roll < 36)
             return {Kind::Fill, 0, 0, typedNumber()};
-        if (roll < 45)
+        if (roll < 39)
             return {Kind::Clear};
-        if (roll < 55) {
+        if (roll < 50) {
+            // The quote window's keys among them: its arrows, Delete, Escape, F2; F6 both ways.
             static const int keys[] = {
-                Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right,   Qt::Key_Up,
-                Qt::Key_Down,   Qt::Key_Home,    Qt::Key_End,  Qt::Key_Delete,  Qt::Key_Backspace,
-                Qt::Key_Return, Qt::Key_Escape,  Qt::Key_F2,   Qt::Key_PageDown};
+                Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right,    Qt::Key_Up,
+                Qt::Key_Down,   Qt::Key_Home,    Qt::Key_End,  Qt::Key_Delete,   Qt::Key_Backspace,
+                Qt::Key_Return, Qt::Key_Escape,  Qt::Key_F2,   Qt::Key_PageDown, Qt::Key_F6};
             return {Kind::Key, keys[pick(std::size(keys))]};
         }
-        if (roll < 63) {
+        if (roll < 53) {
+            static const int moves[] = {Qt::Key_Up, Qt::Key_Down};
+            return {Kind::Key, moves[pick(std::size(moves))], Qt::ControlModifier};
+        }
+        if (roll < 59) {
             static const int mods[] = {
                 0, 0, 0, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
             return {Kind::F1, Qt::Key_F1, mods[pick(std::size(mods))]};
         }
-        if (roll < 68)
+        if (roll < 63)
             return {Kind::ClickPicture, 1 + pick(4)};
-        if (roll < 69)
+        if (roll < 64)
             return {Kind::ClickLabel};
-        if (roll < 80) {
+        if (roll < 73) {
             if (pick(4) == 0) {
                 const int panel = 1 + pick(4); // drawn before the result, as the seeds were
                 const int result = 1 + pick(4);
@@ -120,15 +151,27 @@ public:
             }
             return {Kind::ClickBox, 0, 0, kTextBoxes[pick(kTextBoxes.size())]};
         }
-        if (roll < 88) {
+        if (roll < 79) {
             const QString name = kLists[pick(kLists.size())];
             return {Kind::ListByWheel, 0, 0, name,
                     pick(name.startsWith("stok")    ? kMaterials.size()
                          : name.startsWith("birim") ? kUnits.size()
                                                     : kBlades.size())};
         }
-        if (roll < 93)
+        if (roll < 83)
             return {Kind::Paste, 0, 0, pastedText()};
+        if (roll < 90)
+            return {Kind::F3};
+        if (roll < 94) {
+            static const char* const examples[] = {"A", "B", "C", "D", "E"};
+            return {Kind::Example, 0, 0, examples[pick(std::size(examples))]};
+        }
+        if (roll < 96)
+            return {Kind::ClearQuote, 0, 0, {}, pick(2)};
+        if (roll < 97) {
+            const int window = pick(2);
+            return {Kind::Close, window, 0, {}, pick(2)};
+        }
         static const char letters[] = {'V', 'C', 'X', 'Z', 'A', 'Y'};
         return {Kind::Control, letters[pick(std::size(letters))]};
     }
@@ -183,18 +226,121 @@ struct Failure {
     QString message;
 };
 
+// A text without the blanks (spaces, tabs) around it, as a quote writes an input.
+QString blanksTrimmed(QString text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    while (!text.isEmpty() && blank(text.front()))
+        text.remove(0, 1);
+    return text;
+}
+
+// The exact sum of figures written in the Turkish way ("39.250,243"), digit by digit on their
+// digits as decimal strings, so as big as they come; empty when they differ in their decimals.
+QString exactSum(const QStringList& figures)
+{
+    int decimals = -1;
+    QString sum; // digits, least significant first
+    for (const QString& figure : figures) {
+        QString digits = figure;
+        digits.remove(u'.');
+        const qsizetype comma = digits.indexOf(u',');
+        const int places = comma < 0 ? 0 : static_cast<int>(digits.size() - comma - 1);
+        if (decimals >= 0 && places != decimals)
+            return {};
+        decimals = places;
+        digits.remove(u',');
+        int carry = 0;
+        for (qsizetype i = 0; i < std::max(sum.size(), digits.size()) || carry; ++i) {
+            const int a = i < sum.size() ? sum[i].digitValue() : 0;
+            const int b = i < digits.size() ? digits[digits.size() - 1 - i].digitValue() : 0;
+            const int d = a + b + carry;
+            carry = d / 10;
+            if (i < sum.size())
+                sum[i] = QChar(u'0' + d % 10);
+            else
+                sum.append(QChar(u'0' + d % 10));
+        }
+    }
+    while (sum.size() <= decimals)
+        sum.append(u'0');
+    while (sum.size() > decimals + 1 && sum.back() == u'0')
+        sum.chop(1);
+    // Written back most significant first, "." between groups of three, "," before decimals.
+    QString whole, written;
+    for (qsizetype i = sum.size() - 1; i >= decimals; --i)
+        whole.append(sum[i]);
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            written.append(u'.');
+        written.append(whole[i]);
+    }
+    if (decimals > 0) {
+        written.append(u',');
+        for (qsizetype i = decimals - 1; i >= 0; --i)
+            written.append(sum[i]);
+    }
+    return written;
+}
+
+// A line of the quote as the storm accounts for it: the bar (its panel's shape and texts), the
+// cells the quote window must show for it, and its price as the copied line writes it.
+struct Line {
+    Shape shape;
+    PanelTexts texts;
+    QStringList cells; // shape and size, grade, length × count, blade, the four results
+    QString price;
+
+    // The copied quote's line of it.
+    QString copied() const
+    {
+        QString line = cells[0] + ", " + cells[1] + ", " + cells[2];
+        if (!cells[3].isEmpty())
+            line += ", testere " + cells[3];
+        line += QStringLiteral(": Miktarı %1 kg, Firesi %2 kg, Toplam %3 kg")
+                    .arg(cells[4], cells[5], cells[6]);
+        if (!cells[7].isEmpty())
+            line += QStringLiteral(", Tutarı %1 (kg fiyatı %2)").arg(cells[7], price);
+        return line;
+    }
+};
+
+// The line a calculation of these texts makes, its results those hesapla gave.
+Line lineOf(Shape shape, const PanelTexts& in, const PanelResults& results)
+{
+    const auto text = [](const std::string& t) { return blanksTrimmed(QString::fromStdString(t)); };
+    const bool boy = in.unit == kUnitBoy;
+    QString size = QString::fromUtf8(shapeRow(shape).quoteName) + ' ' + text(in.size);
+    if (shape == Shape::Flat)
+        size += QStringLiteral(" × ") + text(in.thickness);
+    size += QStringLiteral(" mm");
+    QString unit = QString::fromUtf8(kUnits[static_cast<std::size_t>(in.unit)]).toLower();
+    QString length = text(in.length) + ' ' + unit;
+    if (!boy)
+        length += QStringLiteral(" × ") + text(in.count) + QStringLiteral(" adet");
+    QString price = text(in.price);
+    price.replace(u'.', u',');
+    return {shape,
+            in,
+            {size, QString::fromUtf8(kMaterials[static_cast<std::size_t>(in.material)]), length,
+             boy ? QString() : QString::fromUtf8(kBlades[static_cast<std::size_t>(in.blade)]),
+             QString::fromStdString(results.weight), QString::fromStdString(results.waste),
+             QString::fromStdString(results.total),
+             results.cost ? QString::fromStdString(*results.cost) : QString()},
+            price};
+}
+
 // Plays events on a new window and checks the rules after each; the first broken rule.
 class Player : public WindowControls {
 public:
-    Player()
-    {
-        setWindow(&m_form);
-        m_form.show();
-        if (!QTest::qWaitForWindowActive(&m_form))
-            qFatal("the window did not become active");
-    }
+    Player() { start(); }
     struct Counts {
         int calculations = 0, warnings = 0, unitChanges = 0;
+        int linesAdded = 0, linesRemoved = 0, linesBack = 0, linesMoved = 0, copies = 0;
+        int questions = 0, clears = 0, clearsKept = 0, closesKept = 0, restarts = 0;
+        int mostLines = 0;
     } counts;
 
     std::optional<Failure> play(const QList<Event>& events)
@@ -207,21 +353,166 @@ public:
     }
 
 private:
+    // The program started: its window shown and active, no quote.
+    void start()
+    {
+        m_form = std::make_unique<Form1>();
+        setWindow(m_form.get());
+        m_form->show();
+        m_form->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_form.get()))
+            qFatal("the window did not become active");
+        m_lines.clear();
+        m_removed.clear();
+        m_uncopied = false;
+        m_pastedInto.clear();
+        m_boy = {};
+    }
+
     QString result(int panel, int line) const { return resultBox(panel, line)->text(); }
+
+    QuoteWindow* quoteWindowIfMade() const { return m_form->quoteWindow(); }
+    // Whether the quote window's keys reach it (no list's open list holding them).
+    bool quoteWindowActive() const
+    {
+        return quoteWindowIfMade() && QApplication::activeWindow() == quoteWindowIfMade() &&
+               !QApplication::activePopupWidget();
+    }
+    // The line the quote window's table has chosen, if any.
+    std::optional<int> chosenLine() const
+    {
+        if (!quoteWindowIfMade())
+            return std::nullopt;
+        const QModelIndex current = quoteTable()->currentIndex();
+        return current.isValid() ? std::optional(current.row()) : std::nullopt;
+    }
 
     // What hesapla gives for the panel as it stands: read here from the controls by name,
     // through the panel's table of inputs, not through the window's own reading.
-    Outcome expected(int panel) const
+    Outcome expected(int panel) const { return hesapla(static_cast<Shape>(panel), textsOf(panel)); }
+    PanelTexts textsOf(int panel) const
     {
-        const auto shape = static_cast<Shape>(panel);
         PanelTexts texts;
-        for (const auto& [row, name] : inputsOfPanel(placesOf(shape))) {
+        for (const auto& [row, name] : inputsOfPanel(placesOf(static_cast<Shape>(panel)))) {
             if (row->isList)
                 texts.*row->position = static_cast<std::int16_t>(list(name)->currentIndex());
             else
                 texts.*row->text = box(name)->text().toStdString();
         }
-        return hesapla(shape, texts);
+        return texts;
+    }
+
+    // F2 in a control of either window. A list's open list takes the keys of the window's
+    // shortcuts (F2, the quote window's keys) while it is open, wherever the focus is.
+    bool copiesTheQuote(const Event& e, const QWidget* focus) const
+    {
+        return e.kind == Kind::Key && e.key == Qt::Key_F2 && !e.modifiers && focus &&
+               !QApplication::activePopupWidget() &&
+               (focus->window() == m_form.get() || focus->window() == quoteWindowIfMade());
+    }
+
+    // The event as the quote window takes it: the space bar on one of its buttons (which Tab
+    // reaches) does what the button's key does; the clear-all question it asks is answered
+    // "Vazgeç".
+    Event actedAs(const Event& e, const QWidget* focus) const
+    {
+        if (e.kind != Kind::Type || e.text != QStringLiteral(" ") || !focus ||
+            !quoteWindowIfMade() || focus->window() != quoteWindowIfMade() ||
+            !qobject_cast<const QAbstractButton*>(focus))
+            return e;
+        const QString name = focus->objectName();
+        if (name == QStringLiteral("kopyala"))
+            return {Kind::Key, Qt::Key_F2};
+        if (name == QStringLiteral("yukari") || name == QStringLiteral("asagi"))
+            return {Kind::Key, name == QStringLiteral("yukari") ? Qt::Key_Up : Qt::Key_Down,
+                    Qt::ControlModifier};
+        if (name == QStringLiteral("sil"))
+            return {Kind::Key, Qt::Key_Delete};
+        if (name == QStringLiteral("geriGetir"))
+            return {Kind::Control, 'Z'};
+        if (name == QStringLiteral("temizle"))
+            return {Kind::ClearQuote, 0, 0, {}, 0};
+        return e;
+    }
+
+    // What the event does to the quote, in the storm's own account of it (the lines, what
+    // Ctrl+Z can bring back, whether a change has not been copied), taken before the event
+    // from what the user sees: the panel's texts, the window that is active, the line the
+    // quote window has chosen. Gives the questions the event must ask, and tells the box
+    // answerer the answer for each.
+    int expectQuote(const Event& e, int calculated, const std::optional<Outcome>& expect)
+    {
+        const bool inQuoteWindow = quoteWindowActive();
+        const std::optional<int> chosen = chosenLine();
+        const auto counted = [this] {
+            m_uncopied = true;
+            counts.mostLines = std::max(counts.mostLines, static_cast<int>(m_lines.size()));
+        };
+        switch (e.kind) {
+        case Kind::F3:
+            if (calculated && expect->results && !expect->warning) {
+                const auto shape = static_cast<Shape>(calculated);
+                const PanelTexts texts = textsOf(calculated);
+                if (std::none_of(m_lines.begin(), m_lines.end(), [&](const Line& l) {
+                        return l.shape == shape && l.texts == texts;
+                    })) {
+                    m_lines.append(lineOf(shape, texts, *expect->results));
+                    ++counts.linesAdded;
+                    counted();
+                }
+            }
+            return 0;
+        case Kind::Key:
+            if (copiesTheQuote(e, QApplication::focusWidget()) && !m_lines.isEmpty())
+                m_uncopied = false;
+            if (!inQuoteWindow || !chosen || *chosen >= m_lines.size())
+                return 0;
+            if (e.key == Qt::Key_Delete && !e.modifiers) {
+                m_removed.append({*chosen, m_lines.takeAt(*chosen)});
+                ++counts.linesRemoved;
+                counted();
+            } else if (e.modifiers == Qt::ControlModifier &&
+                       (e.key == Qt::Key_Up || e.key == Qt::Key_Down)) {
+                const int to = *chosen + (e.key == Qt::Key_Up ? -1 : 1);
+                if (to >= 0 && to < m_lines.size()) {
+                    m_lines.swapItemsAt(*chosen, to);
+                    ++counts.linesMoved;
+                    counted();
+                }
+            }
+            return 0;
+        case Kind::Control:
+            if (e.key == 'Z' && inQuoteWindow && !m_removed.isEmpty()) {
+                const auto [place, line] = m_removed.takeLast();
+                m_lines.insert(std::min(place, static_cast<int>(m_lines.size())), line);
+                ++counts.linesBack;
+                counted();
+            }
+            return 0;
+        case Kind::ClearQuote:
+            if (!inQuoteWindow || m_lines.isEmpty())
+                return 0;
+            m_watcher.answer(e.index ? kClearAll : kKeep);
+            m_question =
+                quoteSentence("clear question", {{"lines", QString::number(m_lines.size())}});
+            counts.clearsKept += e.index ? 0 : 1;
+            if (e.index) {
+                m_lines.clear();
+                m_removed.clear();
+                m_uncopied = false;
+                ++counts.clears;
+            }
+            return 1;
+        case Kind::Close:
+            if (e.key || !m_uncopied || m_lines.isEmpty())
+                return 0;
+            m_watcher.answer(e.index ? kCloseProgram : kKeep);
+            counts.closesKept += e.index ? 0 : 1;
+            m_question =
+                quoteSentence("close question", {{"lines", QString::number(m_lines.size())}});
+            return 1;
+        default: return 0;
+        }
     }
 
     std::optional<QString> step(const Event& e)
@@ -230,14 +521,21 @@ private:
         QWidget* focus = QApplication::focusWidget();
         const QString focusName = focus ? focus->objectName() : QString();
         int calculated = 0; // the panel this event calculates
-        if (e.kind == Kind::F1 && kInputsInTabOrder.contains(focusName))
+        if ((e.kind == Kind::F1 || e.kind == Kind::F3) && kInputsInTabOrder.contains(focusName))
             calculated = panelOf(focusName);
         if (e.kind == Kind::ClickPicture)
             calculated = e.key;
         const std::optional<Outcome> expect =
             calculated ? std::optional(expected(calculated)) : std::nullopt;
         const int labelClicks = m_labelClicks;
+        const QList<Line> linesBefore = m_lines;
+        const Event acted = actedAs(e, focus);
+        const int questionsExpected = expectQuote(acted, calculated, expect);
+        const qsizetype boxesBefore = m_watcher.boxes.size();
+        const qsizetype unexpectedBefore = m_watcher.unexpected.size();
 
+        // A close of the main window ends the program unless a question was answered "keep".
+        const bool ends = e.kind == Kind::Close && !e.key && (!questionsExpected || e.index);
         apply(e, focus);
         QCoreApplication::processEvents(); // as the event loop would before the next event
 
@@ -247,8 +545,35 @@ private:
         };
         if (auto how = resultsChangeOnlyByCalculation(before, calculated, expect))
             return broke("results change only by a calculation of their panel", *how);
+        if (m_watcher.unexpected.size() > unexpectedBefore)
+            return broke("every box is a warning or a question asked for",
+                         m_watcher.unexpected.last());
         if (auto how = aWarningForEachStoppedCalculation(calculated, expect))
             return broke("one warning for each calculation that stops", *how);
+        if (auto how = asksExactlyWhenExpected(acted, questionsExpected, boxesBefore))
+            return broke("closing asks exactly when a change has not been copied, clearing "
+                         "when there are lines",
+                         *how);
+        if (ends) {
+            // The program ends; the next event meets it started anew.
+            if (m_form->isVisible())
+                return broke("a close not kept ends the program",
+                             QStringLiteral("the window is still open"));
+            ++counts.restarts;
+            start();
+            return std::nullopt;
+        }
+        if (!m_form->isVisible())
+            return broke("the program runs until a close that is not kept",
+                         QStringLiteral("the main window is gone"));
+        if (auto how = theTableShowsTheLines(linesBefore))
+            return broke("the quote window shows exactly the quote's lines in order", *how);
+        if (auto how = theGrandTotalIsTheSumOfTheLines())
+            return broke("the grand total is the exact sum of the lines' shown figures", *how);
+        if (auto how = f2CopiesTheLines(acted, focus))
+            return broke("F2 copies those lines and that total", *how);
+        if (auto how = someControlHasTheKeyboard())
+            return broke("some control of the program has the keyboard", *how);
         if (auto how = unitRuleHolds())
             return broke("BOY fixes the count and disables the blade list", *how);
         if (auto how = typedTextIsFiltered())
@@ -301,11 +626,136 @@ private:
         const int warnings = expect && expect->warning ? 1 : 0;
         counts.calculations += calculated ? 1 : 0;
         counts.warnings += warnings;
-        if (m_watcher.boxes.size() != m_warnings + warnings)
+        const auto shown = static_cast<int>(
+            std::count_if(m_watcher.boxes.begin(), m_watcher.boxes.end(),
+                          [](const ShownBox& b) { return b.icon != QMessageBox::Question; }));
+        if (shown != m_warnings + warnings)
             return QStringLiteral("%1 warning boxes, expected %2")
-                .arg(m_watcher.boxes.size() - m_warnings)
+                .arg(shown - m_warnings)
                 .arg(warnings);
-        m_warnings = static_cast<int>(m_watcher.boxes.size());
+        m_warnings = shown;
+        return std::nullopt;
+    }
+
+    // The questions this event asked: as many as expected, each with "Vazgeç" the default.
+    std::optional<QString> asksExactlyWhenExpected(const Event& e, int expected,
+                                                   qsizetype boxesBefore)
+    {
+        int asked = 0;
+        for (qsizetype i = boxesBefore; i < m_watcher.boxes.size(); ++i) {
+            const ShownBox& b = m_watcher.boxes[i];
+            if (b.icon != QMessageBox::Question)
+                continue;
+            ++asked;
+            if (b.text != m_question)
+                return QStringLiteral("it asked \"%1\", not \"%2\"").arg(b.text, m_question);
+            if (b.defaultButton != kKeep)
+                return QStringLiteral("\"%1\" has the default \"%2\"").arg(b.text, b.defaultButton);
+        }
+        counts.questions += asked;
+        const qsizetype unanswered = m_watcher.dropAnswers();
+        if (asked != expected || unanswered)
+            return QStringLiteral("%1 asked %2 questions, expected %3 (%4 lines, %5)")
+                .arg(describe(e))
+                .arg(asked)
+                .arg(expected)
+                .arg(m_lines.size())
+                .arg(m_uncopied ? "a change not copied" : "every change copied");
+        return std::nullopt;
+    }
+
+    // The table of the quote window, row for row and cell for cell, is the storm's account of
+    // the quote; so is the quote the main window holds, by its number of lines.
+    std::optional<QString> theTableShowsTheLines(const QList<Line>& before) const
+    {
+        const auto lines = static_cast<int>(m_lines.size());
+        const auto held = static_cast<int>(m_form->quote().size());
+        const QString account = QStringLiteral(" (the quote had %1 lines before the event, and "
+                                               "must have %2 now)")
+                                    .arg(before.size())
+                                    .arg(lines);
+        if (held != lines)
+            return QStringLiteral("the main window holds %1 lines").arg(held) + account;
+        if (!quoteWindowIfMade())
+            return lines ? std::optional(QStringLiteral("no quote window") + account)
+                         : std::nullopt;
+        const QAbstractItemModel& model = *quoteTable()->model();
+        if (model.rowCount() != lines)
+            return QStringLiteral("the table shows %1 rows").arg(model.rowCount()) + account;
+        for (int r = 0; r < lines; ++r) {
+            QStringList shown;
+            for (int c = 0; c < model.columnCount(); ++c)
+                shown << model.index(r, c).data().toString();
+            if (shown != m_lines[r].cells)
+                return QStringLiteral("row %1 shows \"%2\", not \"%3\"")
+                    .arg(r + 1)
+                    .arg(shown.join(" | "), m_lines[r].cells.join(" | "));
+        }
+        return std::nullopt;
+    }
+
+    // The quote's last line: the exact sum of the totals, and of the costs when every line has
+    // one, summed here on the digits of the figures the table shows.
+    QString expectedGrandTotal() const
+    {
+        QStringList totals, costs;
+        for (const Line& l : m_lines) {
+            totals << l.cells[6];
+            if (!l.cells[7].isEmpty())
+                costs << l.cells[7];
+        }
+        QString text = QStringLiteral("Genel toplam: %1 kg").arg(exactSum(totals));
+        if (costs.size() == m_lines.size())
+            text += QStringLiteral(", Tutarı %1").arg(exactSum(costs));
+        return text;
+    }
+
+    std::optional<QString> theGrandTotalIsTheSumOfTheLines() const
+    {
+        if (!quoteWindowIfMade())
+            return std::nullopt;
+        const QString shown = findControl<QLabel>(*quoteWindowIfMade(), "genelToplam")->text();
+        const QString want = m_lines.isEmpty() ? quoteSentence("no lines") : expectedGrandTotal();
+        if (shown != want)
+            return QStringLiteral("it shows \"%1\", not \"%2\"").arg(shown, want);
+        return std::nullopt;
+    }
+
+    // F2, from either window, with lines in the quote: their copied lines, in order, and the
+    // grand total below them when there are two or more.
+    std::optional<QString> f2CopiesTheLines(const Event& e, const QWidget* focus)
+    {
+        if (!copiesTheQuote(e, focus) || m_lines.isEmpty())
+            return std::nullopt;
+        ++counts.copies;
+        QString want;
+        for (const Line& l : m_lines)
+            want += l.copied() + '\n';
+        if (m_lines.size() > 1)
+            want += expectedGrandTotal() + '\n';
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (copied != want)
+            return QStringLiteral("the clipboard holds\n%1\nnot\n%2").arg(copied, want);
+        return std::nullopt;
+    }
+
+    std::optional<QString> someControlHasTheKeyboard() const
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* active = QApplication::activeWindow();
+        // A window of the program's, or one of its controls' (a list's open list).
+        const auto ours = [this](const QWidget* w) {
+            for (; w; w = w->parentWidget())
+                if (w == m_form.get())
+                    return true;
+            return false;
+        };
+        if (!focus || !ours(focus) || !ours(active))
+            return QStringLiteral("the focus is on %1, the active window %2")
+                .arg(focus ? QString::fromLatin1(focus->metaObject()->className()) + ' ' +
+                                 focus->objectName() + " in " + focus->window()->objectName()
+                           : "nothing",
+                     active ? active->objectName() : "none");
         return std::nullopt;
     }
 
@@ -366,7 +816,7 @@ private:
 
     void apply(const Event& e, QWidget* focus)
     {
-        QWidget* target = focus ? focus : &m_form;
+        QWidget* target = focus ? focus : m_form.get();
         switch (e.kind) {
         case Kind::Fill:
             QTest::keyClick(target, Qt::Key_End);
@@ -378,7 +828,10 @@ private:
             QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
             QTest::keyClick(target, Qt::Key_Backspace);
             break;
-        case Kind::Key: QTest::keyClick(target, static_cast<Qt::Key>(e.key)); break;
+        case Kind::Key:
+            QTest::keyClick(target, static_cast<Qt::Key>(e.key),
+                            Qt::KeyboardModifiers(e.modifiers));
+            break;
         case Kind::F1:
             QTest::keyClick(target, Qt::Key_F1, Qt::KeyboardModifiers(e.modifiers));
             break;
@@ -414,12 +867,26 @@ private:
         case Kind::Control:
             QTest::keyClick(target, static_cast<Qt::Key>(e.key), Qt::ControlModifier);
             break;
+        case Kind::F3: QTest::keyClick(target, Qt::Key_F3); break;
+        case Kind::Example: fill(e.text.toStdString()); break;
+        case Kind::ClearQuote: QTest::keyClick(target, Qt::Key_Delete, Qt::ControlModifier); break;
+        case Kind::Close:
+            // As a window manager asks a window to close.
+            if (!e.key)
+                m_form->close();
+            else if (QuoteWindow* quote = quoteWindowIfMade())
+                quote->close();
+            break;
         }
     }
 
     UrlCatcher m_urls;
     ModalBoxes m_watcher{0, ModalBoxes::OnUnexpected::Keep};
-    Form1 m_form;
+    std::unique_ptr<Form1> m_form;
+    QList<Line> m_lines;
+    QList<std::pair<int, Line>> m_removed; // place and line, the last removed last
+    bool m_uncopied = false;
+    QString m_question; // the question the event must ask
     int m_warnings = 0;
     int m_labelClicks = 0;
     QSet<QString> m_pastedInto;
@@ -470,6 +937,16 @@ private Q_SLOTS:
             });
     }
 
+    // The storm's own sum, on which its grand totals rest, carries past the widest figure.
+    void the_storms_sum_is_exact()
+    {
+        QCOMPARE(exactSum({"999,999", "0,001"}), QStringLiteral("1.000,000"));
+        QCOMPARE(exactSum({"39.250,243", "0,617"}), QStringLiteral("39.250,860"));
+        QCOMPARE(exactSum({"617,00", "58.875,36", "245,46"}), QStringLiteral("59.737,82"));
+        QCOMPARE(exactSum({"0,000"}), QStringLiteral("0,000"));
+        QCOMPARE(exactSum({"1,5", "1,25"}), QString()); // not figures of one kind
+    }
+
     void random_events_keep_every_rule_data()
     {
         QTest::addColumn<unsigned>("seed");
@@ -498,6 +975,12 @@ private Q_SLOTS:
         const std::optional<Failure> failure = replay(events, &counts);
         qInfo("%d events: %d calculations, %d warning boxes, %d changes to or from BOY", count,
               counts.calculations, counts.warnings, counts.unitChanges);
+        qInfo("the quote: %d lines added, %d removed, %d brought back, %d moved, %d copies, "
+              "%d questions, %d cleared and %d kept, %d closes kept and %d programs closed, at "
+              "most %d lines",
+              counts.linesAdded, counts.linesRemoved, counts.linesBack, counts.linesMoved,
+              counts.copies, counts.questions, counts.clears, counts.clearsKept, counts.closesKept,
+              counts.restarts, counts.mostLines);
         QVERIFY2(childProcesses().isEmpty(),
                  qPrintable("the window started a process: " + childProcesses().join(", ")));
         if (!failure)
