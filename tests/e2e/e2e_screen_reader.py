@@ -22,6 +22,7 @@ import threading
 import time
 import tty
 
+from examples import sentence
 from window import centre, entries
 from harness import check, output_folder, run, start
 from x_screen import require_virtual_screen, start_program, xdotool
@@ -39,19 +40,39 @@ WINDOW = None  # the program's window, once it runs
 # Round bar of 20 mm, 100 cm long, one piece, at
 # 5 per kilogram: 20 x 20 x 100 x 0.000061653 = 2.46612 kg, saw waste 20 x 20 x 0.0000061653
 # x 1.55 = 0.00382 kg, total 2.46994 kg, cost 5 x 2,470 = 12,35.
+# The same bar 3 and 4 pieces: 7,398 kg, waste 0,011 kg, total 7,40983 kg, cost 5 x 7,410 =
+# 37,05; and 9,864 kg, 0,015 kg, 9,87977 kg, 5 x 9,880 = 49,40.
 ONCE, BY_ORCA = "once", "by Orca"
-# The quote's one line as the quote window's table is entered: its place and the whole line.
-CHOSEN_LINE = (
-    "1. satır: Yuvarlak 20 mm, Demir Alaşımları, 100 cm × 1 adet, testere 27 x 0.9 mm: Miktarı"
-    " 2,466 kg, Firesi 0,004 kg, Toplam 2,470 kg, Tutarı 12,35 (kg fiyatı 5)."
+ROUND_20 = "Yuvarlak 20 mm, Demir Alaşımları, 100 cm × %d adet, testere 27 x 0.9 mm: "
+LINE_1 = (
+    ROUND_20 % 1 + "Miktarı 2,466 kg, Firesi 0,004 kg, Toplam 2,470 kg, Tutarı 12,35 (kg fiyatı 5)"
 )
+LINE_3 = (
+    ROUND_20 % 3 + "Miktarı 7,398 kg, Firesi 0,011 kg, Toplam 7,410 kg, Tutarı 37,05 (kg fiyatı 5)"
+)
+LINE_4 = (
+    ROUND_20 % 4 + "Miktarı 9,864 kg, Firesi 0,015 kg, Toplam 9,880 kg, Tutarı 49,40 (kg fiyatı 5)"
+)
+TOTAL_1 = "Genel toplam: 2,470 kg, Tutarı 12,35"
+TOTAL_1_3 = "Genel toplam: 9,880 kg, Tutarı 49,40"
+TOTAL_1_3_4 = "Genel toplam: 19,760 kg, Tutarı 98,80"
 ANSWER_50 = "2027 cm × 1 adet: Miktarı 49,988 Kg, Firesi 0,004 Kg, Toplam 49,992 Kg, Tutarı 249,96"
 ANSWER_500 = (
     "20275 cm × 1 adet: Miktarı 500,006 Kg, Firesi 0,004 Kg, Toplam 500,010 Kg, Tutarı 2.500,05"
 )
+# The quote's one line as the quote window's table is entered: its place and the whole line.
+CHOSEN_LINE = sentence("chosen line", n=1, line=LINE_1)
+
+
+def f3_with_count(pieces):
+    """The count box reached again from the list before it, its text selected, another count
+    typed, and F3."""
+    return ["shift+Tab", "Tab", "type:%d" % pieces, "F3"]
+
+
 WALK = [
     ([], ["Yuvarlak, Stok Kodu combo box", "Demir Alaşımları"]),
-    (["F2"], ["Kopyalanacak hesap yok: önce F1 ile hesaplayın."]),  # the quote key, too early
+    (["F2"], [sentence("nothing to copy")]),  # the quote key, too early
     (["Tab"], ["Yuvarlak, Yuvarlak mm text"]),
     (["type:20", "Tab"], ["Yuvarlak, Miktar text"]),
     (["type:100", "Tab"], ["Yuvarlak, Birim combo box", "MM"]),
@@ -73,24 +94,17 @@ WALK = [
     (["Tab"], ["Kare, Stok Kodu combo box", "Demir Alaşımları"]),
     (["F1"], ["Hata", "Lütfen kare değerini giriniz!", "Tamam push button"]),
     (["Return"], ["Kare, Kare mm text"]),
-    (["F2"], ["1 panelin teklifi kopyalandı."]),  # the quote of panel 1, from panel 2
+    (["F2"], [sentence("panels copied", panels=1)]),  # the quote of panel 1, from panel 2
     (["Tab"], ["Kare, Miktar text"]),  # a step after it, in which no second telling may come
     # The quote of many lines: panel 1's calculation added by F3, a second F3 that adds
     # nothing, the quote window by F6, its line deleted and brought back, F2, Escape.
     (["shift+Tab", "shift+Tab", "shift+Tab"], ["Yuvarlak, Adet text"]),
-    (
-        ["F3"],
-        [
-            "Teklife 1. satır eklendi: Yuvarlak 20 mm, Demir Alaşımları, 100 cm × 1 adet, testere"
-            " 27 x 0.9 mm: Miktarı 2,466 kg, Firesi 0,004 kg, Toplam 2,470 kg, Tutarı 12,35 (kg"
-            " fiyatı 5). Genel toplam: 2,470 kg, Tutarı 12,35."
-        ],
-    ),
-    (["F3"], ["Bu hesap teklifin 1. satırında zaten var; eklenmedi"]),
+    (["F3"], [sentence("added", n=1, line=LINE_1, total=TOTAL_1)]),
+    (["F3"], [sentence("already there", n=1, line=LINE_1, total=TOTAL_1)]),
     (["F6"], ["Teklif satırları", CHOSEN_LINE]),  # the table, and the line the keys act on
-    (["Delete"], ["1. satır silindi: Yuvarlak 20 mm. Ctrl+Z geri getirir."]),
-    (["ctrl+z"], ["Yuvarlak 20 mm 1. satıra geri geldi. Genel toplam: 2,470 kg, Tutarı 12,35."]),
-    (["F2"], ["Teklifin 1 satırı kopyalandı."]),
+    (["Delete"], [sentence("removed", n=1, name="Yuvarlak 20 mm")]),
+    (["ctrl+z"], [sentence("brought back", name="Yuvarlak 20 mm", n=1) + " " + TOTAL_1 + "."]),
+    (["F2"], [sentence("lines copied", lines=1)]),
     (["F6"], ["Yuvarlak, Adet text"]),  # to the main window,
     (["F6"], ["Teklif satırları", CHOSEN_LINE]),  # and back: the chosen line again
     (["Escape"], ["Yuvarlak, Adet text"]),
@@ -120,6 +134,13 @@ WALK = [
             " (KDV dahil) 14,82 TL"
         ],
     ),
+    (["Escape"], ["Yuvarlak, Adet text"]),
+    # Two more lines, the bar in 3 and 4 pieces; a second F3 on the middle one is heard whole,
+    # and F6 enters the table on that line.
+    (f3_with_count(3), [sentence("added", n=2, line=LINE_3, total=TOTAL_1_3)]),
+    (f3_with_count(4), [sentence("added", n=3, line=LINE_4, total=TOTAL_1_3_4)]),
+    (f3_with_count(3), [sentence("already there", n=2, line=LINE_3, total=TOTAL_1_3_4)]),
+    (["F6"], ["Teklif satırları", sentence("chosen line", n=2, line=LINE_3)]),
     (["Escape"], ["Yuvarlak, Adet text"]),
 ]
 
