@@ -36,7 +36,14 @@ from window import PICTURE, QUOTE_WINDOW, TAB_ORDER, centre, kind, quote_spoken,
 from window import weight_box_spoken, weight_box_title
 from wine import Wine
 from harness import check, output_folder, run, wait_for
-from x_screen import click, require_virtual_screen, warning_box, window_named, xdotool
+from x_screen import (
+    click,
+    require_virtual_screen,
+    type_into,
+    warning_box,
+    window_named,
+    xdotool,
+)
 
 OUT, SETUP, TITLE, PROGRAM, MAKER, CLIENT, RECORDER = sys.argv[1:8]
 OUT = output_folder(OUT)
@@ -69,6 +76,19 @@ CHOSEN_A = sentence("chosen line", n=1, line=EXAMPLE.quote_line.strip())
 LENGTH_A = FROM_WEIGHT["A length"]
 RESULTS_LENGTH_A = "Miktarı %s Kg, Firesi %s Kg, Toplam %s Kg, Tutarı %s" % tuple(LENGTH_A.results)
 RADIO_BUTTON = 50013
+# Example A's bar in 3 and 4 pieces: 1,84959 kg, waste 0,00287 kg, total 1,85246 kg, cost
+# 1000 x 1,852; and 2,46612 kg, 0,00382 kg, 2,46994 kg, 1000 x 2,470. With A, their grand total.
+ROUND_10 = "Yuvarlak 10 mm, Demir Alaşımları, 1000 mm × %d adet, testere 27 x 0.9 mm: "
+A_3 = (
+    ROUND_10 % 3
+    + "Miktarı 1,850 kg, Firesi 0,003 kg, Toplam 1,852 kg, Tutarı 1.852,00 (kg fiyatı 1000)"
+)
+A_4 = (
+    ROUND_10 % 4
+    + "Miktarı 2,466 kg, Firesi 0,004 kg, Toplam 2,470 kg, Tutarı 2.470,00 (kg fiyatı 1000)"
+)
+TOTAL_A_3 = "Genel toplam: 2,469 kg, Tutarı 2.469,00"
+TOTAL_A_3_4 = "Genel toplam: 4,939 kg, Tutarı 4.939,00"
 QUOTE_TABLE = quote_spoken("teklifSatirlari")
 
 
@@ -241,6 +261,7 @@ def scenario(wine):
             + [LENGTH_A.line, RESULTS_LENGTH_A, COPIED_LINES],
             "announced over the walk: %s" % notifications(folder),
         )
+        a_second_f3_names_its_line(window, folder)
     finally:
         client.end()
         with open(os.path.join(OUT, "uia.txt"), "w", encoding="utf-8") as f:
@@ -476,6 +497,27 @@ def from_a_weight(client, folder):
     check(
         heard == [LENGTH_A.line, RESULTS_LENGTH_A],
         "the answer once, then the panel's results: %s" % heard,
+    )
+
+
+def a_second_f3_names_its_line(window, folder):
+    """Example A's bar in 3 and then 4 pieces makes two more lines; F3 on the 3 pieces again
+    adds nothing and announces the middle line of three whole: its number, its line and the
+    grand total. (A step of its own after the walk, which it leaves as it was.)"""
+    since = len(notifications(folder))
+    type_into(window, centre("miktar1"), EXAMPLE.length)  # F5 has changed it
+    for pieces in (3, 4, 3):
+        type_into(window, centre("adet1"), str(pieces))
+        xdotool("key", "F3")
+    heard = heard_before_f2(folder, since, sentence("lines copied", lines=3))
+    check(
+        heard
+        == [
+            sentence("added", n=2, line=A_3, total=TOTAL_A_3),
+            sentence("added", n=3, line=A_4, total=TOTAL_A_3_4),
+            sentence("already there", n=2, line=A_3, total=TOTAL_A_3_4),
+        ],
+        "a second F3 announces the line that holds the bar, whole: %s" % heard,
     )
 
 
