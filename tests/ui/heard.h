@@ -31,8 +31,9 @@ public:
     Heard(const Heard&) = delete;
     Heard& operator=(const Heard&) = delete;
 
-    // Whether announcements reach it: not on the headless platform, which has no accessibility
-    // to make active (the program tells nothing where no reader listens).
+    // Whether announcements reach it: Qt's accessibility is on (the program tells nothing where
+    // no reader listens). Not on the headless platform, which has none; not on Windows before a
+    // client has asked for the window's tree; on X once Qt has found the accessibility bus.
     static bool canHear()
     {
         if (QGuiApplication::platformName() == QStringLiteral("offscreen"))

@@ -136,7 +136,8 @@ private Q_SLOTS:
         add("B");
         Heard heard;
         if (!Heard::canHear())
-            QSKIP("no accessibility on the headless platform: the suite's run on X hears it");
+            QSKIP("Qt's accessibility is off here (headless, or no reader's client on Windows): "
+                  "the suite's run on X hears it");
         add("D"); // the middle line of three
         QCOMPARE(heard.said,
                  QStringList{quoteSentence(
