@@ -5,6 +5,7 @@
 // does not is cut where it is drawn ("Demir Alaşım").
 
 #include "find_control.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -171,9 +172,7 @@ inline void addLargestLines(const QWidget& window)
                     widest = i;
             entries->setCurrentIndex(widest);
         }
-        QLineEdit* first = findControl<QLineEdit>(window, name("d"));
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_F3);
+        WindowControls::press(findControl<QLineEdit>(window, name("d")), Qt::Key_F3);
     }
 }
 
