@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -739,10 +740,11 @@ private:
         return std::nullopt;
     }
 
+    // Where the window system hands the keyboard over in its own time (Windows, as a list's open
+    // list shows or a window hides), no control has it for a moment: the rule allows the
+    // hand-over a second.
     std::optional<QString> someControlHasTheKeyboard() const
     {
-        const QWidget* focus = QApplication::focusWidget();
-        const QWidget* active = QApplication::activeWindow();
         // A window of the program's, or one of its controls' (a list's open list).
         const auto ours = [this](const QWidget* w) {
             for (; w; w = w->parentWidget())
@@ -750,13 +752,18 @@ private:
                     return true;
             return false;
         };
-        if (!focus || !ours(focus) || !ours(active))
-            return QStringLiteral("the focus is on %1, the active window %2")
-                .arg(focus ? QString::fromLatin1(focus->metaObject()->className()) + ' ' +
-                                 focus->objectName() + " in " + focus->window()->objectName()
-                           : "nothing",
-                     active ? active->objectName() : "none");
-        return std::nullopt;
+        const auto held = [&ours] {
+            return ours(QApplication::focusWidget()) && ours(QApplication::activeWindow());
+        };
+        if (held() || QTest::qWaitFor(held, 1000))
+            return std::nullopt;
+        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* active = QApplication::activeWindow();
+        return QStringLiteral("the focus is on %1, the active window %2")
+            .arg(focus ? QString::fromLatin1(focus->metaObject()->className()) + ' ' +
+                             focus->objectName() + " in " + focus->window()->objectName()
+                       : "nothing",
+                 active ? active->objectName() : "none");
     }
 
     // BOY: count "1" and disabled, blade list disabled, exactly while it is chosen.
@@ -898,6 +905,8 @@ private:
 class StormTest : public QObject {
     Q_OBJECT
 
+    static constexpr qint64 kShrinkMilliseconds = 150'000; // QtTest ends a test after 300 s
+
     static std::optional<Failure> replay(const QList<Event>& events,
                                          Player::Counts* counts = nullptr)
     {
@@ -909,10 +918,18 @@ class StormTest : public QObject {
     }
 
     // Removes what the failure does not need: halves, then quarters ... of the event list.
-    static QList<Event> shrink(QList<Event> events)
+    // Within a time: where each replay is slow (under Wine), the list so far is reported before
+    // the test's own time runs out.
+    static QList<Event> shrink(QList<Event> events, bool* stopped)
     {
+        QElapsedTimer time;
+        time.start();
         for (qsizetype chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
             for (qsizetype start = 0; start < events.size();) {
+                if (time.elapsed() > kShrinkMilliseconds) {
+                    *stopped = true;
+                    return events;
+                }
                 QList<Event> fewer = events;
                 fewer.remove(start, std::min(chunk, events.size() - start));
                 if (replay(fewer))
@@ -935,6 +952,21 @@ private Q_SLOTS:
                 if (!message.startsWith(QStringLiteral("This plugin does not support")))
                     testLog(type, context, message);
             });
+
+        // Under Wine, with no window manager, the hidden helper window Qt's Windows style makes
+        // when a list first opens in the process takes the keyboard, and no window of the
+        // program has it (the walks under Wine leave the open list out for it). A list opened
+        // once before the storm makes that window, so that every replay meets the program as
+        // the first; no rule is left out for it.
+        Form1 first;
+        first.show();
+        first.activateWindow();
+        if (!QTest::qWaitForWindowActive(&first))
+            qFatal("the window did not become active");
+        auto* list = findControl<QComboBox>(first, QStringLiteral("stok1"));
+        list->showPopup();
+        QTest::qWait(50);
+        list->hidePopup();
     }
 
     // The storm's own sum, on which its grand totals rest, carries past the widest figure.
@@ -985,14 +1017,21 @@ private Q_SLOTS:
                  qPrintable("the window started a process: " + childProcesses().join(", ")));
         if (!failure)
             return;
-        QList<Event> shortest = shrink(events.mid(0, failure->step + 1));
+        // Said at once, should the shrinking not end.
+        qInfo("seed %u, event %d (%s): %s", seed, failure->step,
+              qPrintable(describe(events[failure->step])), qPrintable(failure->message));
+        bool stopped = false;
+        QList<Event> shortest = shrink(events.mid(0, failure->step + 1), &stopped);
         const std::optional<Failure> last = replay(shortest);
         QString report =
-            QStringLiteral("seed %1, event %2 (%3): %4\nshortest failing list (%5 events):\n")
+            QStringLiteral("seed %1, event %2 (%3): %4\nshortest failing list (%5 events%6):\n")
                 .arg(seed)
                 .arg(failure->step)
                 .arg(describe(events[failure->step]), failure->message)
-                .arg(shortest.size());
+                .arg(shortest.size())
+                .arg(stopped ? QStringLiteral(", shrinking stopped after %1 s")
+                                   .arg(kShrinkMilliseconds / 1000)
+                             : QString());
         for (const Event& e : shortest)
             report += "  " + describe(e) + "\n";
         if (last)
