@@ -4,11 +4,15 @@
 // A warning (a box of one button) is answered by that button. A question is answered by the
 // button a test named beforehand with answer("Vazgeç"); a question no test asked to answer is
 // an unexpected box: it is answered by its safe button (Escape's), kept in unexpected, and
-// fails the running test, so that a test never hangs on a box nor crashes on one.
+// fails the running test, so that a test never hangs on a box nor crashes on one. Any other
+// modal dialog is the test's own to drive (the weight box); with cancelOtherDialogs set (the
+// storm, whose keys may reach the offer's file dialog or print preview) it is cancelled, as
+// Escape cancels it, and kept with its class for its text.
 //   ModalBoxes boxes;  boxes.answer("Hepsini sil");  ...  boxes.texts(), boxes.boxes[0].chosen
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +53,8 @@ public:
     // Forgets the answers no question has taken; gives how many there were.
     qsizetype dropAnswers() { return std::exchange(m_answers, {}).size(); }
 
+    bool cancelOtherDialogs = false;
+
     QList<ShownBox> boxes;
     QStringList unexpected; // what each unexpected box said, and why it was one
 
@@ -63,9 +69,22 @@ public:
 private:
     void answerBox()
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
             return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            if (!cancelOtherDialogs)
+                return;
+            boxes.append({modal->windowTitle(),
+                          QString::fromLatin1(modal->metaObject()->className()),
+                          QMessageBox::NoIcon, 0, QString(), QString(), QString()});
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
         QWidget* parent = box->parentWidget();
         QWidget* focus = parent ? parent->focusWidget() : nullptr;
         const QList<QAbstractButton*> buttons = box->buttons();

@@ -336,7 +336,13 @@ Line lineOf(Shape shape, const PanelTexts& in, const PanelResults& results)
 // Plays events on a new window and checks the rules after each; the first broken rule.
 class Player : public WindowControls {
 public:
-    Player() { start(); }
+    Player()
+    {
+        // The offer's buttons in the quote window (Tab reaches them) open its dialogs, which
+        // are cancelled.
+        m_watcher.cancelOtherDialogs = true;
+        start();
+    }
     struct Counts {
         int calculations = 0, warnings = 0, unitChanges = 0;
         int linesAdded = 0, linesRemoved = 0, linesBack = 0, linesMoved = 0, copies = 0;
@@ -443,7 +449,11 @@ private:
     // answerer the answer for each.
     int expectQuote(const Event& e, int calculated, const std::optional<Outcome>& expect)
     {
+        // A text box of the quote window (the offer's fields) keeps its own editing keys:
+        // Delete and Ctrl+Z edit its text there, not the quote (Ctrl+Delete still asks).
+        const bool inTextBox = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
         const bool inQuoteWindow = quoteWindowActive();
+        const bool quoteKeys = inQuoteWindow && !inTextBox;
         const std::optional<int> chosen = chosenLine();
         const auto counted = [this] {
             m_uncopied = true;
@@ -468,7 +478,7 @@ private:
                 m_uncopied = false;
             if (!inQuoteWindow || !chosen || *chosen >= m_lines.size())
                 return 0;
-            if (e.key == Qt::Key_Delete && !e.modifiers) {
+            if (e.key == Qt::Key_Delete && !e.modifiers && quoteKeys) {
                 m_removed.append({*chosen, m_lines.takeAt(*chosen)});
                 ++counts.linesRemoved;
                 counted();
@@ -483,7 +493,7 @@ private:
             }
             return 0;
         case Kind::Control:
-            if (e.key == 'Z' && inQuoteWindow && !m_removed.isEmpty()) {
+            if (e.key == 'Z' && quoteKeys && !m_removed.isEmpty()) {
                 const auto [place, line] = m_removed.takeLast();
                 m_lines.insert(std::min(place, static_cast<int>(m_lines.size())), line);
                 ++counts.linesBack;
@@ -629,7 +639,7 @@ private:
         counts.warnings += warnings;
         const auto shown = static_cast<int>(
             std::count_if(m_watcher.boxes.begin(), m_watcher.boxes.end(),
-                          [](const ShownBox& b) { return b.icon != QMessageBox::Question; }));
+                          [](const ShownBox& b) { return b.icon == QMessageBox::Warning; }));
         if (shown != m_warnings + warnings)
             return QStringLiteral("%1 warning boxes, expected %2")
                 .arg(shown - m_warnings)
@@ -829,7 +839,14 @@ private:
             QTest::keyClick(target, Qt::Key_End);
             QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
             [[fallthrough]];
-        case Kind::Type: type(target, e.text); break;
+        case Kind::Type:
+            // The offer's buttons (print, save) are the offer's, which its own tests drive:
+            // the storm leaves them unpressed.
+            if (target->objectName() == QStringLiteral("yazdir") ||
+                target->objectName() == QStringLiteral("pdfKaydet"))
+                break;
+            type(target, e.text);
+            break;
         case Kind::Clear:
             QTest::keyClick(target, Qt::Key_End);
             QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);

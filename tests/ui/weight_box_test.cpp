@@ -2,7 +2,7 @@
 // the answer into that panel and calculating it as F1 does, Escape changing nothing, the
 // problems in words, and what screen readers get.
 
-#include "warning_watcher.h"
+#include "modal_boxes.h"
 #include "window_fixture.h"
 
 #include "weight_box.h"
@@ -133,7 +133,7 @@ private Q_SLOTS:
         }
 
         QString answer;
-        WarningWatcher warnings;
+        ModalBoxes warnings;
         QVERIFY(askFromWeight(input, [&](WeightBox& box) {
             if (e.sought == agirlik::Sought::Count)
                 box.findChild<QRadioButton*>(QStringLiteral("adetBul"))->click();
