@@ -40,10 +40,14 @@ void warn(QWidget* parent, const QString& text)
     giveBack(parent);
 }
 
-// The name the dialog offers: "Teklif 20270102-192205.pdf" in the user's documents.
+// The name the dialog offers: "Teklif 20270102-192205.pdf" in the user's documents, or in the
+// home folder where there is no documents folder (a name offered in a missing folder could
+// not be written).
 QString suggestedFile(const LocalTime& time)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
     return QDir(folder).filePath(QStringLiteral("Teklif %1.pdf").arg(fromCore(offerNumber(time))));
 }
 

@@ -3,6 +3,7 @@
 // figures and Turkish letters intact, the head row and "Sayfa k / N" on every page.
 
 #include "offer_document.h"
+#include "test_platform.h"
 
 #include "worked_examples.h"
 
@@ -76,11 +77,8 @@ private Q_SLOTS:
         for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts"})
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 m_missing = QStringLiteral("%1 (poppler-utils) is needed").arg(tool);
-#ifndef Q_OS_WIN
-        // Under Wine there are none: the PDF is read back by the Linux tests.
-        if (!m_missing.isEmpty())
+        if (kPdfToolsRequired && !m_missing.isEmpty())
             QFAIL(qPrintable(m_missing));
-#endif
         QVERIFY(m_dir.isValid());
     }
 

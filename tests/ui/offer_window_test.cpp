@@ -3,6 +3,7 @@
 // told before and after; nothing opens without a calculation or with terms that cannot be
 // printed.
 
+#include "test_platform.h"
 #include "window_fixture.h"
 
 #include "offer_fields.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QtPrintSupport/qtprintsupportglobal.h>
@@ -20,6 +22,7 @@
 #include <QPrintPreviewDialog>
 #endif
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -43,6 +46,7 @@ public:
     }
     QStringList shown; // "file dialog", "preview", "box: <text>"
     QStringList signs; // the sign as each showed
+    QString offered;   // the file the first file dialog offered, before a name was typed
 
 private:
     void answer()
@@ -51,14 +55,23 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
             return;
-        signs << m_sign->text();
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            // Typed into its name box, as a user types it. The dialog settles its folder after
+            // it shows and may put its first name back meanwhile: it is answered once it holds
+            // the path typed.
+            if (offered.isEmpty())
+                offered = files->selectedFiles().value(0);
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(m_path);
+            if (files->selectedFiles().value(0) != QFileInfo(m_path).absoluteFilePath())
+                return;
+            signs << m_sign->text();
             shown << "file dialog";
-            files->selectFile(m_path);
             if (m_files == Files::Cancel)
                 return files->reject();
             return static_cast<QDialog*>(files)->accept();
         }
+        signs << m_sign->text();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             shown << "box: " + box->text();
             return box->button(QMessageBox::Ok)->click();
@@ -82,11 +95,7 @@ private:
 // is read back by the Linux tests.
 bool readsPdfs()
 {
-#ifdef Q_OS_WIN
-    return !QStandardPaths::findExecutable("pdftotext").isEmpty();
-#else
-    return true;
-#endif
+    return kPdfToolsRequired || !QStandardPaths::findExecutable("pdftotext").isEmpty();
 }
 
 QString pdfText(const QString& path)
@@ -189,6 +198,24 @@ private Q_SLOTS:
         QCOMPARE(sign()->text(), QStringLiteral("Teklif kaydedilmedi."));
         QVERIFY2(QDir(m_dir.path()).isEmpty(),
                  qPrintable(QDir(m_dir.path()).entryList().join(", ")));
+    }
+
+    void the_dialog_offers_a_name_in_a_folder_that_exists()
+    {
+        // The test's home has no documents folder, as a new account may not: the name is
+        // offered in the home folder, where it can be written.
+        if (QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).exists())
+            QSKIP("this home has a documents folder (a Wine prefix has one)");
+        add("A");
+        DialogAnswer answer(m_dir.filePath("vazgecildi.pdf"), sign(), DialogAnswer::Files::Cancel);
+        pressIn(box("d1"), Qt::Key_S);
+        QTRY_COMPARE(answer.shown, QStringList{"file dialog"});
+        const QFileInfo offered(answer.offered);
+        QVERIFY2(offered.dir().exists(), qPrintable(answer.offered));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Teklif \\d{8}-\\d{6}\\.pdf$"))
+                     .match(offered.fileName())
+                     .hasMatch(),
+                 qPrintable(answer.offered));
     }
 
     void with_no_line_the_offer_holds_the_panels_on_view()

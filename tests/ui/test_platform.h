@@ -44,6 +44,15 @@ inline const QStringList kUsedFamilies =
     {"Liberation Sans"};
 #endif
 
+// Whether poppler's tools (pdftotext, pdfinfo, pdffonts) must be there to read a PDF back:
+// on Linux they are; under Wine there are none, and the Linux tests read the PDF back.
+inline constexpr bool kPdfToolsRequired =
+#ifdef Q_OS_WIN
+    false;
+#else
+    true;
+#endif
+
 // The processes this test process has started and not yet ended (on Linux: not yet reaped).
 inline QStringList childProcesses()
 {
