@@ -1,16 +1,19 @@
 // A stand-in for UIAutomationCore.dll that the Windows screen-reader test puts beside the
 // installed program: Windows loads a DLL from the program's folder before its own. Every
-// function of it that the program's Qt calls is passed on, arguments untouched, to the
-// system's own DLL. What Wine's UI Automation delivers to no client is also written down, one
-// line each, in uia-events.txt beside the stand-in, for the test to read where it is raised:
+// function of it that the program's Qt calls is passed on, arguments and answers untouched, to
+// the system's own DLL. What Wine's UI Automation delivers to no client is also written down,
+// one line each, in uia-events.txt beside the stand-in, for the test to read where it is raised:
+//   loaded                              the stand-in was loaded (the first line)
 //   notification KIND PROCESSING TEXT   what a screen reader speaks without the focus moving
 //   value NAME VALUE                    a control's value changed (a list's chosen entry)
-//   loaded                              the stand-in was loaded (the first line)
-//   asked                               the program first asked whether clients listen
-// The one answer it changes: whether clients are listening, which is yes, as with a screen
-// reader running. The program raises events only then, and Wine's own answer depends on its
-// bookkeeping of the client's listeners across processes, which under load said no for a whole
-// run while the test's client was listening.
+//
+// Qt built with MinGW finds each of these functions when it first calls it, by the DLL's bare
+// name ("uiautomationcore"). Once the stand-in has loaded the system's DLL, two modules of that
+// name are loaded, and Wine's loader answers a bare name with the module it last looked at when
+// that is one of the two: the system's, after any call into it through COM on any thread. So
+// the test names the stand-in in the program's manifest (uia_recorder.manifest, beside the
+// program as PROGRAM.exe.manifest): the loader then answers the bare name with the stand-in's
+// own path, every time.
 
 #include <windows.h>
 
@@ -23,7 +26,7 @@
 
 extern "C" {
 // The system DLL's functions, in the order of the jumps below.
-void* agirlik_real[3];
+void* agirlik_real[4];
 }
 
 // Each passed-on function is one indirect jump: registers and stack stay as the caller left
@@ -37,23 +40,22 @@ asm(R"(
 \name:
     jmp *agirlik_real+8*\index(%rip)
     .endm
-    passed_on UiaHostProviderFromHwnd, 0
-    passed_on UiaRaiseAutomationEvent, 1
-    passed_on UiaReturnRawElementProvider, 2
+    passed_on UiaClientsAreListening, 0
+    passed_on UiaHostProviderFromHwnd, 1
+    passed_on UiaRaiseAutomationEvent, 2
+    passed_on UiaReturnRawElementProvider, 3
 )");
 
 namespace {
 
-const char* const kPassedOn[] = {"UiaHostProviderFromHwnd", "UiaRaiseAutomationEvent",
-                                 "UiaReturnRawElementProvider"};
+const char* const kPassedOn[] = {"UiaClientsAreListening", "UiaHostProviderFromHwnd",
+                                 "UiaRaiseAutomationEvent", "UiaReturnRawElementProvider"};
 static_assert(std::size(kPassedOn) == std::size(agirlik_real));
 
 using RaiseNotification = HRESULT(WINAPI*)(IRawElementProviderSimple*, NotificationKind,
                                            NotificationProcessing, BSTR, BSTR);
 using RaisePropertyChanged = HRESULT(WINAPI*)(IRawElementProviderSimple*, PROPERTYID, VARIANT,
                                               VARIANT);
-using ClientsAreListening = BOOL(WINAPI*)();
-ClientsAreListening realClientsAreListening;
 RaiseNotification realRaiseNotification;
 RaisePropertyChanged realRaisePropertyChanged;
 wchar_t logPath[MAX_PATH];
@@ -102,23 +104,11 @@ bool loadSystemDll(HMODULE self)
     if (length == 0 || length >= MAX_PATH || !slash || slash - logPath + 16 >= MAX_PATH)
         return false;
     wcscpy(slash + 1, L"uia-events.txt");
-    return find(real, "UiaClientsAreListening", realClientsAreListening) &&
-           find(real, "UiaRaiseNotificationEvent", realRaiseNotification) &&
+    return find(real, "UiaRaiseNotificationEvent", realRaiseNotification) &&
            find(real, "UiaRaiseAutomationPropertyChangedEvent", realRaisePropertyChanged);
 }
 
 } // namespace
-
-extern "C" __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
-{
-    realClientsAreListening(); // for what Wine does on the way
-    static bool asked = false;
-    if (!asked) {
-        asked = true;
-        writeDown("asked");
-    }
-    return TRUE;
-}
 
 extern "C" __declspec(dllexport) HRESULT WINAPI
     UiaRaiseNotificationEvent(IRawElementProviderSimple* provider, NotificationKind kind,

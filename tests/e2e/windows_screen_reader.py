@@ -29,6 +29,8 @@ import sys
 import threading
 import time
 
+import pefile
+
 from desk import NOTHING_TO_QUOTE, enter
 from examples import EXAMPLES, FROM_WEIGHT, sentence
 from window import CONTROLS as DESCRIBED
@@ -173,6 +175,29 @@ class Client:
             self.process.kill()
 
 
+# The program's manifest while it is recorded: it names the stand-in as one of its files.
+RECORDER_MANIFEST = os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "uia_recorder.manifest"
+)
+
+
+def install_recorder(folder):
+    """Puts the stand-in beside the installed program, and the manifest that names it (the
+    program has none of its own), so that every load of UI Automation by its bare name finds
+    the stand-in and not the system's DLL it passes the calls on to (uia_recorder.cpp)."""
+    program = os.path.join(folder, PROGRAM + ".exe")
+    resources = getattr(pefile.PE(program), "DIRECTORY_ENTRY_RESOURCE", None)
+    own = [
+        r
+        for r in (resources.entries if resources else [])
+        if r.id == pefile.RESOURCE_TYPE["RT_MANIFEST"]
+    ]
+    # (A manifest in the program file would be read instead of the one beside it.)
+    check(not own, "the program has no manifest of its own, so the stand-in's is read")
+    shutil.copy(RECORDER, os.path.join(folder, "UIAutomationCore.dll"))
+    shutil.copy(RECORDER_MANIFEST, program + ".manifest")
+
+
 def recorded(folder, kind):
     """What the stand-in DLL wrote down of one kind: notifications (their text) or values
     (the control's name and its new value)."""
@@ -189,7 +214,7 @@ def recorded(folder, kind):
 def recorder_state(folder):
     """Where a run that records nothing went wrong: which UI Automation DLLs the Wine
     processes have loaded (the stand-in beside the program, the system's own), and what the
-    stand-in's log holds (whether it was loaded, and asked whether clients listen)."""
+    stand-in's log holds (whether it was loaded)."""
     loaded = set()
     for maps in glob.glob("/proc/[0-9]*/maps"):
         try:
@@ -234,7 +259,7 @@ def scenario(wine):
     setup = wine.run(SETUP, "/S", "/AllUsers")
     if not check(setup.returncode == 0, "the installer runs silently (exit %d)" % setup.returncode):
         return
-    shutil.copy(RECORDER, os.path.join(folder, "UIAutomationCore.dll"))
+    install_recorder(folder)
     wine.start(os.path.join(folder, PROGRAM + ".exe"))
     window = window_named(TITLE, 60)
     if not check(window, "the program's window opens"):
