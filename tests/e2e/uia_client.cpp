@@ -6,12 +6,16 @@
 //   uia_client.exe         (commands on standard input, one a line)
 //     tree TITLE           every element of the top-level window of that caption
 //     shown TITLE          whether Windows shows the top-level window of that caption
+//     keyboard TITLE       where Windows has the keyboard, when keys stop reaching the window
+//                          of that caption: the foreground window, the active, focus and
+//                          capture windows of that window's thread, and whether it answers
 //     quit                 ends
 //
 // Output, UTF-8, one line each, fields separated by tabs:
 //   element TYPE ID NAME FOCUSABLE LEFT TOP RIGHT BOTTOM   (then "end")
 //   focus|text|selected TYPE ID NAME                       (as the events come)
 //   shown|hidden|no window TITLE
+//   keyboard FOREGROUND ACTIVE FOCUS CAPTURE ANSWERS      (each window as: class "title" process)
 // TYPE is the UIA control type's number, ID the AutomationId. Values, property changes and
 // notification events are not there: Wine's UI Automation does not deliver them.
 
@@ -113,6 +117,45 @@ private:
     LONG m_references = 1; // lives on main's stack
 };
 
+// A window as a person debugging would name it: its class, its caption and its process's file.
+std::string named(HWND window)
+{
+    if (!window)
+        return "none";
+    wchar_t buffer[MAX_PATH];
+    const int classLength = GetClassNameW(window, buffer, MAX_PATH);
+    std::string out = utf8(buffer, classLength);
+    const int titleLength = GetWindowTextW(window, buffer, MAX_PATH);
+    out += " \"" + utf8(buffer, titleLength) + "\"";
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process)) {
+        DWORD length = MAX_PATH;
+        if (QueryFullProcessImageNameW(handle, 0, buffer, &length)) {
+            const std::string path = utf8(buffer, int(length));
+            out += " " + path.substr(path.find_last_of('\\') + 1);
+        }
+        CloseHandle(handle);
+    }
+    return out;
+}
+
+void printKeyboard(const std::string& title)
+{
+    const HWND window = FindWindowW(nullptr, wide(title).c_str());
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (window)
+        GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+    DWORD_PTR result = 0;
+    const bool answers =
+        window && SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, 5000,
+                                      &result) != 0;
+    print("keyboard\t" + named(GetForegroundWindow()) + "\t" + named(thread.hwndActive) + "\t" +
+          named(thread.hwndFocus) + "\t" + named(thread.hwndCapture) + "\t" +
+          (answers ? "answers" : "does not answer"));
+}
+
 void printTree(IUIAutomation* automation, IUIAutomationCacheRequest* cache,
                const std::string& title)
 {
@@ -187,6 +230,8 @@ int main()
             break;
         if (command.rfind("tree ", 0) == 0)
             printTree(automation, cache, command.substr(5));
+        if (command.rfind("keyboard ", 0) == 0)
+            printKeyboard(command.substr(9));
         if (command.rfind("shown ", 0) == 0) {
             const std::string title = command.substr(6);
             const HWND window = FindWindowW(nullptr, wide(title).c_str());

@@ -40,6 +40,7 @@ from wine import Wine
 from harness import check, output_folder, run, wait_for
 from x_screen import (
     click,
+    keyboard_holder,
     require_virtual_screen,
     type_into,
     warning_box,
@@ -316,7 +317,36 @@ def focus_moves(client, keys, left):
     since = len(client.lines)
     xdotool("key", *keys)
     line = client.wait_for(lambda line: line[0] == "focus" and line[3] != left, since)
+    if not line:
+        where_the_keys_went(client, " ".join(keys))
     return line[3] if line else None
+
+
+def where_the_keys_went(client, keys):
+    """Says, for the first step in a run whose keys raised no focus event, where the keyboard
+    was: the X window that X gave the keys to and its process, and what Windows says of its
+    foreground window and of the program's thread (its active, focus and capture windows, and
+    whether it still answers messages: a program that hangs takes no key and no click)."""
+    if where_the_keys_went.told:
+        return
+    where_the_keys_went.told = True
+    since = len(client.lines)
+    client.send("keyboard " + TITLE)
+    windows = client.wait_for(lambda line: line[0] == "keyboard", since, 20)
+    print(
+        "%s raised no focus event. X gives the keys to %s; Windows: %s"
+        % (
+            keys,
+            keyboard_holder(),
+            dict(zip(["foreground", "active", "focus", "capture", "thread"], windows[1:]))
+            if windows
+            else "the client did not say",
+        ),
+        flush=True,
+    )
+
+
+where_the_keys_went.told = False
 
 
 def tab_order(client, window):
@@ -376,7 +406,8 @@ def results_by_f1(client, window, folder):
     xdotool("key", "F1")
     # F2 then copies the quote of the panel, and announces it.
     heard = heard_before_f2(folder, heard_before, COPIED)
-    check(heard == [RESULTS_A], "F1 announces the results, once: %s" % heard)
+    if not check(heard == [RESULTS_A], "F1 announces the results, once: %s" % heard):
+        where_the_keys_went(client, "example A typed and F1")
 
 
 def warning(client, window, folder):
@@ -384,6 +415,7 @@ def warning(client, window, folder):
     since = len(client.lines)
     click(window, *IMAGE3)  # Hesapla of panel 3 with its size empty
     if not check(warning_box(), "the warning box titled Hata shows"):
+        where_the_keys_went(client, "a click on Image3")
         return
     tamam = client.wait_for(
         lambda line: line[0] == "focus" and line[3] == "Tamam" and int(line[1]) == BUTTON, since
@@ -407,7 +439,8 @@ def the_quote(client, window, folder):
     Escape hides the window and gives the focus back."""
     since = len(client.lines)
     click(window, *centre("d1"))
-    client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
+    if not client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since):
+        where_the_keys_went(client, "a click on d1")
     heard_before = len(notifications(folder))
     xdotool("key", "F3")
     check(window_named(QUOTE_WINDOW["title"], 30), "F3 shows the quote window")

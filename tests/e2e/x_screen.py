@@ -94,6 +94,62 @@ class _Event(ctypes.Union):
     _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
+def _x11():
+    x = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x.XGetInputFocus.argtypes = [
+        ctypes.c_void_p,
+        ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_int),
+    ]
+    return x
+
+
+def keyboard_holder():
+    """Which X window X gives the keys to now, and whose it is: "window 0x... 'its name' of
+    process N (its command)". With no window manager the X focus may be the pointer's
+    (PointerRoot): the keys then go to the window under the pointer."""
+    x = _x11()
+    display = x.XOpenDisplay(None)
+    if not display:
+        return "no X display"
+    focus, revert = ctypes.c_ulong(), ctypes.c_int()
+    x.XGetInputFocus(display, ctypes.byref(focus), ctypes.byref(revert))
+    x.XCloseDisplay(display)
+    said = ""
+    window = focus.value
+    if window in (0, 1):  # None, PointerRoot
+        pointer = dict(
+            line.split("=", 1)
+            for line in xdotool("getmouselocation", "--shell").splitlines()
+            if "=" in line
+        )
+        said = "the %s, which is over " % (
+            "pointer" if window else "keys to no window, the pointer"
+        )
+        window = int(pointer.get("WINDOW", 0))
+
+    def fact(what):
+        got = subprocess.run(["xdotool", what, str(window)], capture_output=True, text=True)
+        return got.stdout.strip() if got.returncode == 0 else None
+
+    pid = fact("getwindowpid")
+    try:
+        with open("/proc/%s/cmdline" % pid, "rb") as f:
+            command = f.read().replace(b"\0", b" ").decode("utf-8", "replace").strip()
+    except (OSError, TypeError):
+        command = "?"
+    return "%swindow 0x%x %r of process %s (%s)" % (
+        said,
+        window,
+        fact("getwindowname"),
+        pid,
+        command,
+    )
+
+
 def close_window(window):
     """Asks the window to close as a window manager does when the user clicks its close
     button: the WM_DELETE_WINDOW message of the WM_PROTOCOLS. (xdotool's windowkill would
