@@ -2,17 +2,16 @@
 spoken name, their texts, states, entries and the warning box. Run inside the test's own
 session bus (dbus-run-session), with the program's accessibility on."""
 
-import os
 
 import pyatspi
 from gi.repository import GLib
 
 
 class Program:
-    """The program of that file, as it stands on the accessibility bus."""
+    """The program of that name (its file's), as it stands on the accessibility bus."""
 
-    def __init__(self, program_file):
-        self.name = os.path.basename(program_file)
+    def __init__(self, name):
+        self.name = name
 
     def application(self):
         desktop = pyatspi.Registry.getDesktop(0)

@@ -4,8 +4,11 @@
 // the quote window as F6 makes it (its title, its controls, its table's columns, its actions
 // and their keys, its spoken description). The tests
 // click, read and listen by this file, so a control moved, renamed or spoken otherwise moves
-// them too.
-//   describe_window FILE
+// them too. It also says which program this is, as the program names itself (its name,
+// version, application id) and as the build adds (its maker, its copyright), and which files
+// of the build the tests run (the built program; on Windows the installer and the UI
+// Automation client and recorder):
+//   describe_window FILE [program.KEY=VALUE | files.KEY=PATH ...]
 
 #include "application.h"
 #include "form1.h"
@@ -85,12 +88,32 @@ QJsonObject controlOf(QWidget* control)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: describe_window FILE\n");
+    if (argc < 2) {
+        std::fprintf(stderr,
+                     "usage: describe_window FILE [program.KEY=VALUE | files.KEY=PATH ...]\n");
         return 2;
+    }
+    // What the build adds: "program.maker=Velmora", "files.program=/path/of/it" (Qt has taken
+    // its own arguments out of argv).
+    QJsonObject program, files;
+    for (int i = 2; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const qsizetype dot = argument.indexOf(u'.'), is = argument.indexOf(u'=');
+        const QString group = argument.left(dot);
+        if (dot < 0 || is < dot ||
+            (group != QLatin1String("program") && group != QLatin1String("files"))) {
+            std::fprintf(stderr, "describe_window: not program.KEY=VALUE or files.KEY=PATH: %s\n",
+                         qPrintable(argument));
+            return 2;
+        }
+        (group == QLatin1String("program") ? program : files)[argument.mid(dot + 1, is - dot - 1)] =
+            argument.mid(is + 1);
     }
     agirlik::prepareApplication(app);
     agirlik::Form1 window;
+    program["name"] = QApplication::applicationName();
+    program["version"] = QApplication::applicationVersion();
+    program["app_id"] = QGuiApplication::desktopFileName();
 
     // The controls of a window, of the kinds given.
     const auto controlsOf = [](const QWidget& of, const QStringList& kinds) {
@@ -161,7 +184,9 @@ int main(int argc, char* argv[])
             weightSpoken[child->objectName()] = spokenName(child);
     const QJsonObject weightBox{{"titles", weightTitles}, {"spoken", weightSpoken}};
 
-    const QJsonObject description{{"title", window.windowTitle()},
+    const QJsonObject description{{"program", program},
+                                  {"files", files},
+                                  {"title", window.windowTitle()},
                                   {"client", QJsonArray{window.width(), window.height()}},
                                   {"controls", controls},
                                   {"tab_order", tabOrder},

@@ -5,7 +5,7 @@ import subprocess
 
 from examples import EXAMPLES, sentence
 from window import centre, entries
-from harness import check, soon, wait_for
+from harness import check, first_value, soon
 from x_screen import click, type_into, xdotool
 
 # The centres of the size boxes, where the window puts them.
@@ -82,7 +82,7 @@ def copied_from(window, place):
     put_on_clipboard()
     click(window, *place)
     xdotool("key", "End", "shift+Home", "ctrl+c")
-    return wait_for(clipboard)
+    return first_value(clipboard)
 
 
 def results(window, panel, expected):

@@ -5,8 +5,7 @@ Ctrl+S through the real file dialog and printed with Ctrl+P through Qt's preview
 dialog to a CUPS server the test starts (print_queue.py: its own cupsd, a capture queue that
 keeps the PDF the program sent); both PDFs read back with pdftotext, pdfinfo and pdffonts and
 compared with what the window shows and with the hand-typed offers of worked_examples.ini.
-    scripts/virtual_screen dbus-run-session -- e2e_offer.py OUTPUT_FOLDER PROGRAM TITLE \
-        [SCENARIO...]
+    scripts/virtual_screen dbus-run-session -- e2e_offer.py OUTPUT_FOLDER [SCENARIO...]
 Each scenario's PDFs and what the program printed are left in OUTPUT_FOLDER/<scenario>/.
 """
 
@@ -14,18 +13,17 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 
 import pyatspi
 
 import atspi
-import scenarios
 from desk import enter
 from examples import EXAMPLES
-from harness import check, expect_soon, output_folder, run, stop_started, wait_for
+from harness import check, chosen, expect_soon, first_value, output_folder, run, stop_started
 from offer_pdf import check_pdf_form, check_totals, flat, pdf_pages, pdf_text
 from print_queue import PrintServer
-from window import centre, entries, quote_spoken
+from scenarios import fresh_program
+from window import PROGRAM, centre, entries, quote_spoken
 from x_screen import (
     click,
     require_virtual_screen,
@@ -34,10 +32,8 @@ from x_screen import (
     xdotool,
 )
 
-OUT, PROGRAM, TITLE = sys.argv[1:4]
-CHOSEN = sys.argv[4:]
-OUT = output_folder(OUT)
-APP = atspi.Program(PROGRAM)
+OUT = output_folder()
+APP = atspi.Program(PROGRAM["name"])
 SAVE_DIALOG = "Teklifi PDF olarak kaydet"
 # xdotool types "Ç" as "ç" on the virtual server's keymap: the customer has no "Ç".
 CUSTOMER = "Işık Döküm Ticaret Ltd. Şti."
@@ -89,8 +85,8 @@ def save_through_the_dialog(path):
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "20", path)
     xdotool("key", "Return")
-    wait_for(lambda: not window_named(SAVE_DIALOG, 0), 20)
-    return path if wait_for(lambda: os.path.exists(path), 20) else None
+    first_value(lambda: not window_named(SAVE_DIALOG, 0), 20)
+    return path if first_value(lambda: os.path.exists(path), 20) else None
 
 
 def check_rows_as_shown(text, rows, what):
@@ -182,7 +178,7 @@ PRINT_DIALOG = "Yazdır"
 def press_button(name):
     """A button of the program found on the accessibility bus, clicked with the real mouse
     (its action over the bus would wait for the dialog it opens to close)."""
-    node = wait_for(lambda: _button(name), 20)
+    node = first_value(lambda: _button(name), 20)
     if node is None:
         return False
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -205,7 +201,7 @@ def print_through_the_preview(server, folder):
     """Ctrl+P, the preview's "Yazdır", the print dialog's default printer (the capture queue)
     by Return; the PDF the queue kept, copied into the folder."""
     xdotool("key", "ctrl+p")
-    found = wait_for(lambda: _window_starting(PREVIEW), 30)
+    found = first_value(lambda: _window_starting(PREVIEW), 30)
     if not check(found, "Ctrl+P opens Qt's print preview, titled in Turkish"):
         return None
     if not check(press_button("Yazdır"), "the preview has its Yazdır button"):
@@ -311,29 +307,27 @@ SCENARIOS = [
 PRINTING = {the_offer_printed_through_cups, two_hundred_lines}
 
 
-def fresh_program(folder, env=None):
-    return scenarios.fresh_program(APP, PROGRAM, TITLE, folder, env)
-
-
 def main():
+    scenarios = chosen(SCENARIOS)
     require_virtual_screen()
-    for scenario in scenarios.chosen(SCENARIOS, CHOSEN):
+    for scenario in scenarios:
         print("-- " + scenario.__name__, flush=True)
-        folder = output_folder(os.path.abspath(os.path.join(OUT, scenario.__name__)))
+        folder = os.path.abspath(os.path.join(OUT, scenario.__name__))
+        os.makedirs(folder, exist_ok=True)
         for old in os.listdir(folder):
             if old.endswith(".pdf"):
                 os.remove(os.path.join(folder, old))
         if scenario in PRINTING:
             server = PrintServer()
             try:
-                scenario(fresh_program(folder, server.environment), folder, server)
+                scenario(fresh_program(APP, folder, server.environment), folder, server)
             finally:
                 stop_started()
                 shutil.rmtree(server.folder, ignore_errors=True)
         else:
-            scenario(fresh_program(folder), folder)
+            scenario(fresh_program(APP, folder), folder)
         stop_started()
-        wait_for(lambda: APP.application() is None, 10)
+        first_value(lambda: APP.application() is None, 10)
 
 
 run(

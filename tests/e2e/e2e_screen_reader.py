@@ -8,8 +8,9 @@ its debug file, which the test reads as it is written: each key is pressed once 
 echoed the one before and said what that step must bring, and after the walk the test checks
 that what must be heard was heard, in order.
 
+One scenario, one walk: each step is heard from where the step before left the reader.
 Run as CTest does:
-    scripts/virtual_screen dbus-run-session -- e2e_screen_reader.py OUTPUT_FOLDER PROGRAM TITLE
+    scripts/virtual_screen dbus-run-session -- e2e_screen_reader.py OUTPUT_FOLDER [SCENARIO...]
 """
 
 import os
@@ -17,18 +18,16 @@ import pty
 import re
 import shutil
 import subprocess
-import sys
 import threading
 import time
 import tty
 
 from examples import sentence
-from window import centre, entries
+from window import FILES, TITLE, centre, entries
 from harness import check, output_folder, run, start
 from x_screen import require_virtual_screen, start_program, xdotool
 
-OUT, PROGRAM, TITLE = sys.argv[1:4]
-OUT = output_folder(OUT)
+OUT = output_folder()
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
 SPEECH = None  # what Orca says, once it runs
 WINDOW = None  # the program's window, once it runs
@@ -224,8 +223,9 @@ class Speech:
         with self._changed:
             return [u for u in self._lines if u is not None]
 
-    def wait_for(self, phrases, since, seconds=60):
-        """Waits until the phrases are heard in order after utterance number `since`."""
+    def heard_in_order(self, phrases, since, seconds=60):
+        """Whether the phrases are heard, in order, after utterance number `since` (waiting
+        for them until the time runs out or Orca ends)."""
         deadline = time.monotonic() + seconds
         with self._changed:
             while True:
@@ -251,7 +251,7 @@ class Speech:
     def close(self):
         """Once Orca has ended: closes the test's end of the terminal, so that the copy ends."""
         os.close(self._slave)
-        self.wait_for(["\0"], 0, 10)  # no such phrase: returns at the end
+        self.heard_in_order(["\0"], 0, 10)  # no such phrase: returns at the end
 
 
 def start_orca(speech, out):
@@ -279,7 +279,7 @@ def start_orca(speech, out):
             stdout=output,
             stderr=subprocess.STDOUT,
         )
-    return orca if speech.wait_for(["Screen reader on."], 0) else None
+    return orca if speech.heard_in_order(["Screen reader on."], 0) else None
 
 
 def stop_orca(orca):
@@ -303,7 +303,7 @@ def press(key):
             release_on(stroke[len("release:") :])
         else:
             xdotool("key", stroke)
-        SPEECH.wait_for(echoes(stroke), since, 20)
+        SPEECH.heard_in_order(echoes(stroke), since, 20)
 
 
 def release_on(entry):
@@ -330,21 +330,21 @@ def release_on(entry):
     raise RuntimeError("no open list on the screen")
 
 
-def main():
+def a_blind_users_walk():
     global SPEECH, WINDOW
     require_virtual_screen()
     SPEECH = Speech(os.path.join(OUT, "orca.txt"))
     orca = start_orca(SPEECH, OUT)
     if not check(orca is not None, "Orca runs and says so"):
         return
-    WINDOW = start_program(PROGRAM, TITLE, OUT)
+    WINDOW = start_program(FILES["program"], TITLE, OUT)
     # Each step's keys once what the step before must bring is heard (or has had its time).
     starts = []
     for keys, phrases, *_ in WALK:
         starts.append(len(SPEECH.heard()))
         for key in keys:
             press(key)
-        SPEECH.wait_for(phrases, starts[-1], 30)
+        SPEECH.heard_in_order(phrases, starts[-1], 30)
     stop_orca(orca)
     SPEECH.close()
     heard = SPEECH.heard()
@@ -397,4 +397,7 @@ def main():
     print("heard: " + os.path.join(OUT, "heard.txt"))
 
 
-run(main, {"xdotool": "xdotool", "orca": "orca", "unshare": "util-linux"})
+SCENARIOS = [a_blind_users_walk]
+
+
+run(SCENARIOS, {"xdotool": "xdotool", "orca": "orca", "unshare": "util-linux"})

@@ -10,21 +10,20 @@ reads every one-paragraph text that an English reading takes for a number as one
 back in the user's signs, even in a cell marked as text: the grade arrives as "1,208" (the
 README says so); every figure stays right.
 
-Run as CTest does:
-    scripts/virtual_screen dbus-run-session -- e2e_spreadsheet.py OUTPUT_FOLDER PROGRAM TITLE
+One scenario: the examples are typed and copied once, and the one clipboard is pasted in each
+setting. Run as CTest does:
+    scripts/virtual_screen dbus-run-session -- e2e_spreadsheet.py OUTPUT_FOLDER [SCENARIO...]
 What Calc saved is left in OUTPUT_FOLDER (pasted-<locale>.fods), with its log.
 """
-
-import sys
 
 from desk import type_examples
 from examples import EXAMPLES
 from spreadsheet import Calc
+from window import FILES, TITLE
 from harness import check, output_folder, run
 from x_screen import require_virtual_screen, start_program, xdotool
 
-OUT, PROGRAM, TITLE = sys.argv[1:4]
-OUT = output_folder(OUT)
+OUT = output_folder()
 
 # Into panels 1 to 4 in the window's order, which is the quote's.
 PASTED = [EXAMPLES[name] for name in ("A", "D", "E", "B")]
@@ -117,9 +116,9 @@ def judge(calc, locale, english_numbers, pasted):
     )
 
 
-def main():
+def pasted_in_each_setting():
     require_virtual_screen()
-    window = start_program(PROGRAM, TITLE, OUT)
+    window = start_program(FILES["program"], TITLE, OUT)
     type_examples(window, PASTED)
     xdotool("key", "F2")  # the program now holds the quote on the clipboard
     for locale, english_numbers in (
@@ -136,8 +135,11 @@ def main():
             calc.close()
 
 
+SCENARIOS = [pasted_in_each_setting]
+
+
 run(
-    main,
+    SCENARIOS,
     {
         "xdotool": "xdotool",
         "xclip": "xclip",

@@ -5,8 +5,7 @@ and read back through the accessibility bus (AT-SPI), as a screen reader would r
 Each scenario below starts the program afresh, types what it needs and ends it, so any one
 runs alone and in any order, and a failure points at its own steps. Run as CTest does, all of
 them, or the ones named in the order named:
-    scripts/virtual_screen dbus-run-session -- e2e_window.py OUTPUT_FOLDER PROGRAM TITLE \
-        [SCENARIO...]
+    scripts/virtual_screen dbus-run-session -- e2e_window.py OUTPUT_FOLDER [SCENARIO...]
 What the program printed in a scenario is left in OUTPUT_FOLDER/<scenario>/program.txt, a
 screenshot of the window with the quote's examples in OUTPUT_FOLDER/window.png. The web
 browser is a stand-in that writes down what it opens. The quote key's clipboard is read with
@@ -15,17 +14,17 @@ xclip, its table through LibreOffice Calc's HTML import (spreadsheet.py).
 
 import os
 import subprocess
-import sys
 
 import pyatspi
 
 import atspi
-import scenarios
+from scenarios import fresh_program
 import spreadsheet
 from browser import StandInBrowser
 from desk import NOTHING_TO_QUOTE, clipboard, enter, put_on_clipboard, type_example
 from examples import EXAMPLES, FROM_WEIGHT, grand_total, quote_of, sentence
 from window import (
+    PROGRAM,
     QUOTE_WINDOW,
     centre,
     entries,
@@ -34,7 +33,7 @@ from window import (
     weight_box_spoken,
     weight_box_title,
 )
-from harness import check, expect_soon, output_folder, run, stop_started, wait_for
+from harness import check, chosen, expect_soon, first_value, output_folder, run, stop_started
 from x_screen import (
     click,
     close_window,
@@ -46,11 +45,9 @@ from x_screen import (
     xdotool,
 )
 
-OUT, PROGRAM, TITLE = sys.argv[1:4]
-CHOSEN = sys.argv[4:]
+OUT = output_folder()
 SITE = "https://www.velmora.example/"  # the maker's site, as the window tests write it
-OUT = output_folder(OUT)
-APP = atspi.Program(PROGRAM)
+APP = atspi.Program(PROGRAM["name"])
 BROWSER = StandInBrowser(OUT)
 
 
@@ -220,7 +217,7 @@ def the_site_opens_once(window):
     click(window, *centre("fiyat3"))
     xdotool("type", "--delay", "20", "12,57")
     expect_soon(lambda: APP.text_of(spoken("fiyat3")), "12,57", "keys after the double-click")
-    wait_for(lambda: not BROWSER.running(), 30)
+    first_value(lambda: not BROWSER.running(), 30)
     expect_soon(BROWSER.opened, [SITE], "a double-click on Label1 opens the site once", 0)
 
 
@@ -574,14 +571,16 @@ SCENARIOS = [
 
 
 def main():
+    scenarios = chosen(SCENARIOS)
     require_virtual_screen()
-    for scenario in scenarios.chosen(SCENARIOS, CHOSEN):
+    for scenario in scenarios:
         print("-- " + scenario.__name__, flush=True)
-        folder = output_folder(os.path.join(OUT, scenario.__name__))
-        scenario(scenarios.fresh_program(APP, PROGRAM, TITLE, folder, BROWSER.environment()))
+        folder = os.path.join(OUT, scenario.__name__)
+        os.makedirs(folder, exist_ok=True)
+        scenario(fresh_program(APP, folder, BROWSER.environment()))
         stop_started()
         # The next program must not find this one's controls on the bus.
-        wait_for(lambda: APP.application() is None, 10)
+        first_value(lambda: APP.application() is None, 10)
 
 
 run(

@@ -1,6 +1,14 @@
-"""What every end-to-end test shares: the processes it starts and ends, its checks and their
-tally, waiting for what it checks, and its output folder. Each test ends only what it started,
-so that several can run at once."""
+"""What every end-to-end test shares: its arguments, the processes it starts and ends, its
+checks and their tally, waiting for what it checks. Each test ends only what it started, so
+that several can run at once.
+
+Every end-to-end script takes the same arguments, its output folder and then the names of the
+scenarios to run (all of them, in their order, when none is named):
+
+    SCRIPT OUTPUT_FOLDER [SCENARIO...]
+
+What else it needs (the program, its title and maker, the files of the build it runs) it reads
+from the window's description (window.py)."""
 
 import os
 import shutil
@@ -31,11 +39,30 @@ def stop_started():
                 process.wait()
 
 
-def output_folder(given):
-    """The test's output folder, made: the one given, or the one scripts/soak gives each run."""
-    folder = os.environ.get("AGIRLIK_TEST_OUTPUT", given)
+def _usage():
+    return "usage: %s OUTPUT_FOLDER [SCENARIO...]" % os.path.basename(sys.argv[0])
+
+
+def output_folder():
+    """The test's output folder, made: the one the script is given, or the one scripts/soak
+    gives each run."""
+    if len(sys.argv) < 2:
+        raise SystemExit(_usage())
+    folder = os.environ.get("AGIRLIK_TEST_OUTPUT", sys.argv[1])
     os.makedirs(folder, exist_ok=True)
     return folder
+
+
+def chosen(scenarios):
+    """The scenarios (functions) named on the script's command line after its output folder,
+    in the order named; all of them, in their own order, when none is named."""
+    by_name = {scenario.__name__: scenario for scenario in scenarios}
+    unknown = [name for name in sys.argv[2:] if name not in by_name]
+    if unknown:
+        raise SystemExit(
+            "%s\nno scenario %s; there are: %s" % (_usage(), " ".join(unknown), " ".join(by_name))
+        )
+    return [by_name[name] for name in sys.argv[2:]] or list(scenarios)
 
 
 def check(ok, what):
@@ -44,7 +71,9 @@ def check(ok, what):
     return ok
 
 
-def wait_for(probe, seconds=30):
+def first_value(probe, seconds=30):
+    """The first value probe() gives that is not empty (None, False, 0, "" or []), or the last
+    one it gave when the time ran out."""
     deadline = time.time() + seconds
     while True:
         value = probe()
@@ -76,9 +105,17 @@ def expect_soon(probe, wanted, what, seconds=30):
 
 
 def run(main, needs, accessibility=True):
-    """Runs main, ends what it started, prints the tally and exits with its verdict. needs
-    names the programs the test runs and their Debian packages; where one is missing the test
-    says so and fails before it starts anything."""
+    """Runs main, ends what it started, prints the tally and exits with its verdict. main is
+    the script's main, or the list of its scenarios where they need nothing around them (those
+    chosen run in turn). needs names the programs the test runs and their Debian packages;
+    where one is missing the test says so and fails before it starts anything."""
+    if isinstance(main, list):
+        scenarios = chosen(main)
+
+        def main():
+            for scenario in scenarios:
+                scenario()
+
     missing = [
         "%s (package %s)" % (program, package)
         for program, package in needs.items()

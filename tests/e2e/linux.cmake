@@ -3,13 +3,12 @@
 
 # add_x_test(NAME FOLDER TIMEOUT LABEL): the script NAME.py beside this file, run on a virtual
 # X server of its own inside a session bus of its own, given its output folder (FOLDER under
-# the tests' build folder), the built program and the window's title.
+# the tests' build folder); the program and its title it reads from the window's description.
 function(add_x_test name folder timeout label)
   add_test(NAME ${name}
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
                    dbus-run-session -- /usr/bin/python3 ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}.py
-                   ${CMAKE_CURRENT_BINARY_DIR}/${folder} $<TARGET_FILE:${AGIRLIK_PROGRAM}>
-                   ${AGIRLIK_TITLE})
+                   ${CMAKE_CURRENT_BINARY_DIR}/${folder})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} LABELS "${label};real-path"
                        ${window_description})
 endfunction()

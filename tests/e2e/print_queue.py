@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import time
 
-from harness import start, wait_for
+from harness import first_value, start
 
 QUEUE = "Teklif_yazicisi"
 
@@ -99,7 +99,7 @@ class PrintServer:
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
         )
-        if not wait_for(lambda: self._tool("lpstat", "-r").returncode == 0, 20):
+        if not first_value(lambda: self._tool("lpstat", "-r").returncode == 0, 20):
             raise RuntimeError("cupsd did not start: see %s/log/error_log" % d)
         added = self._tool(
             "lpadmin", "-p", QUEUE, "-E", "-v", "file://" + self.captured, "-P", self.ppd
@@ -127,7 +127,7 @@ class PrintServer:
                 and os.path.getsize(self.captured) > 0
             )
 
-        return self.captured if wait_for(done, seconds) else None
+        return self.captured if first_value(done, seconds) else None
 
     def stop(self):
         self.process.terminate()

@@ -9,7 +9,7 @@ import subprocess
 import time
 import xml.etree.ElementTree as ElementTree
 
-from harness import start, wait_for
+from harness import first_value, start
 from x_screen import window_named, xdotool
 
 NS = {
@@ -138,14 +138,14 @@ class Calc:
         if question is not None:
             xdotool("windowfocus", "--sync", question)
             xdotool("key", "Return")
-            wait_for(lambda: window_named("Import Options", 0) is None, 30)
+            first_value(lambda: window_named("Import Options", 0) is None, 30)
 
     def saved_rows(self):
         """The sheet saved as flat OpenDocument and read back, each number cell with the text
         Calc shows for it; waits until the paste has put something in the first cell."""
         document = self._document()
         sheet = document.Sheets.getByIndex(0)
-        wait_for(lambda: sheet.getCellByPosition(0, 0).getString(), 30)
+        first_value(lambda: sheet.getCellByPosition(0, 0).getString(), 30)
         path = os.path.join(self.folder, "pasted-%s.fods" % self.name)
         if os.path.exists(path):
             os.remove(path)

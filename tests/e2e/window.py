@@ -2,6 +2,13 @@
 program makes; CTest names the file in AGIRLIK_WINDOW): its controls' places, spoken names and
 kinds, the lists' entries, the tab order, the client size, and the places of the painted
 picture, so that the end-to-end tests click, read and listen where the program puts things.
+And which program it is, and the files of the build the tests run, so that a test is given
+nothing but its output folder and scenarios:
+
+    TITLE -> "Ağırlık hesaplama programı"      PROGRAM["name"] -> "agirlik-hesaplama"
+    PROGRAM: "name", "maker", "version", "app_id", "copyright"
+    FILES["program"] -> the built program; on Windows also "installer", "uia_client",
+    "uia_recorder"
 
     place("d4") -> (327, 501, 90, 19)      centre("d4") -> (372, 510)
     spoken("d4") -> "Lama , Sac, Genişlik mm"      entries("birim1") -> ["MM", "CM", "M", "BOY"]
@@ -24,6 +31,9 @@ if not os.path.isfile(_FILE):
 with open(_FILE, encoding="utf-8") as _f:
     _WINDOW = json.load(_f)
 
+TITLE = _WINDOW["title"]
+PROGRAM = _WINDOW["program"]
+FILES = _WINDOW["files"]
 CONTROLS = {c["name"]: c for c in _WINDOW["controls"]}
 TAB_ORDER = _WINDOW["tab_order"]
 CLIENT = tuple(_WINDOW["client"])  # width, height

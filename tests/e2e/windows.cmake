@@ -2,15 +2,14 @@
 # is the build folder of tests/.
 
 # The Windows program as a desk gets it, under Wine on a virtual X server: installed, used with
-# real keys and uninstalled; and as a screen reader gets it, through UI Automation.
+# real keys and uninstalled; and as a screen reader gets it, through UI Automation. Each test is
+# given its output folder; the program, the installer and the tests' own Windows programs it
+# reads from the window's description (described_files).
 if(AGIRLIK_UI)
-  set(windows_test_args ${AGIRLIK_WINDOWS_SETUP} ${AGIRLIK_TITLE} ${AGIRLIK_PROGRAM} ${AGIRLIK_MAKER})
   add_test(NAME windows_e2e
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
                    /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/windows_e2e.py
-                   ${CMAKE_CURRENT_BINARY_DIR}/windows_e2e ${windows_test_args}
-                   ${AGIRLIK_APP_ID} ${PROJECT_VERSION} ${AGIRLIK_COPYRIGHT}
-                   ${PROJECT_SOURCE_DIR}/assets)
+                   ${CMAKE_CURRENT_BINARY_DIR}/windows_e2e)
   set_tests_properties(windows_e2e PROPERTIES TIMEOUT 600 LABELS "e2e;real-path" ${window_description})
 
   # A screen reader's client of UI Automation, and a stand-in for the program's UI Automation
@@ -26,8 +25,9 @@ if(AGIRLIK_UI)
   add_test(NAME windows_screen_reader
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
                    /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/windows_screen_reader.py
-                   ${CMAKE_CURRENT_BINARY_DIR}/windows_screen_reader ${windows_test_args}
-                   $<TARGET_FILE:uia_client> $<TARGET_FILE:uia_recorder>)
+                   ${CMAKE_CURRENT_BINARY_DIR}/windows_screen_reader)
   set_tests_properties(windows_screen_reader PROPERTIES TIMEOUT 600
                        LABELS "screen-reader;real-path" ${window_description})
+  list(APPEND described_files files.installer=${AGIRLIK_WINDOWS_SETUP}
+       files.uia_client=$<TARGET_FILE:uia_client> files.uia_recorder=$<TARGET_FILE:uia_recorder>)
 endif()

@@ -15,8 +15,15 @@ install without /D=, and removed by its entry's uninstaller with nothing else; a
 that reports Windows 11, the installed program's window the same as on Windows 10, pixel for
 pixel.
 
-    scripts/virtual_screen windows_e2e.py OUTPUT_FOLDER SETUP_EXE TITLE PROGRAM MAKER APP_ID \
-        VERSION COPYRIGHT ASSETS_FOLDER
+    scripts/virtual_screen windows_e2e.py OUTPUT_FOLDER [SCENARIO...]
+
+Three scenarios: both_kinds_of_install, the_users_own_folder and the_window_on_windows11.
+The first is one chained walk, and must be: the two kinds of install go into one prefix and
+are checked against each other (the same files, nothing of one where the other installs, each
+uninstaller leaving the other's install alone), and the program is used where that walk
+installed it. The scenarios share a prefix of each Windows, made when first needed, so that
+Wine's start-up in a fresh prefix is paid once for all; each leaves its prefix with nothing
+installed, so any one runs alone and in any order.
 
 A screenshot of the window is saved to OUTPUT_FOLDER/window.png, and of its start on Windows 10
 and 11 to start-windows10.png and start-windows11.png.
@@ -27,21 +34,25 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import time
 
 import pefile
 
-from window import CLIENT, PICTURE, QUOTE_WINDOW, centre, place
+import window
+from window import CLIENT, PICTURE, QUOTE_WINDOW, TITLE, centre, place
 from wine import Wine
 from desk import D, D5, TYPED, clipboard, put_on_clipboard, type_examples
 from examples import quote_of
-from harness import check, expect_soon, output_folder, run, wait_for
+from harness import check, chosen, expect_soon, first_value, output_folder, run
 from offer_pdf import check_pdf_form, check_totals, flat, pdf_text
 from x_screen import click, require_virtual_screen, warning_box, window_named, xdotool
 
-OUT, SETUP, TITLE, PROGRAM, MAKER, APP_ID, VERSION, COPYRIGHT, ASSETS = sys.argv[1:10]
-OUT = output_folder(OUT)
+OUT = output_folder()
+SETUP = window.FILES["installer"]
+PROGRAM, MAKER, APP_ID, VERSION, COPYRIGHT = (
+    window.PROGRAM[key] for key in ("name", "maker", "app_id", "version", "copyright")
+)
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + APP_ID
 
 IMAGE3 = centre("Image3")
@@ -156,15 +167,36 @@ def pixel(shot, x, y):
     return tuple(int(v) for v in out.split())
 
 
-def main():
-    require_virtual_screen()
-    with Wine() as wine:
-        check(wine.build() < 22000, "Wine reports Windows 10 (build %s)" % wine.build())
-        scenario(wine)
-        for kind in KINDS:
-            in_chosen_folder(wine, kind)
-    with Wine(windows="11") as wine:
-        on_windows11(wine)
+class Prefixes:
+    """The Wine prefixes the scenarios run in: one of each Windows, made when a scenario first
+    needs it and shared by the scenarios after it, which find it with nothing installed."""
+
+    def __init__(self):
+        self._made = {}
+
+    def windows(self, version):
+        """The prefix that reports that Windows ("10" or "11")."""
+        if version not in self._made:
+            wine = self._made[version] = Wine(windows=None if version == "10" else version)
+            build = wine.build()
+            check(
+                (build or 0) >= 22000 if version == "11" else build < 22000,
+                "Wine reports Windows %s (build %s)" % (version, build),
+            )
+        return self._made[version]
+
+    def end(self):
+        for wine in self._made.values():
+            wine.end()
+
+
+def the_users_own_folder(prefixes):
+    for kind in KINDS:
+        in_chosen_folder(prefixes.windows("10"), kind)
+
+
+def the_window_on_windows11(prefixes):
+    on_windows11(prefixes.windows("10"), prefixes.windows("11"))
 
 
 class Kind:
@@ -204,12 +236,14 @@ def state(wine):
     }
 
 
-def scenario(wine):
+def both_kinds_of_install(prefixes):
+    """Each kind installed, twice, the program used where it was installed, and each kind
+    uninstalled, in one prefix (the module's docstring says why this walk is chained)."""
+    wine = prefixes.windows("10")
     before = state(wine)
     install(wine, FOR_ME, before)
     window = start_from_shortcut(wine, FOR_ME)
     if window:
-        settled_screenshot(window, "start-windows10.png")
         type_examples(window, TYPED[:1])
     wine.end_programs()
     install(wine, FOR_ALL, state(wine))
@@ -362,25 +396,30 @@ def in_chosen_folder(wine, kind):
     shutil.rmtree(wine.path(*CHOSEN_PARENT), ignore_errors=True)
 
 
-def on_windows11(wine):
+def on_windows11(windows10, windows11):
     """The installed program on a Windows that reports Windows 11, where Qt would choose its
     newer style with other control sizes unless the program names its own: started from its
     shortcut, the window is the Windows 10 window pixel for pixel (the style, every control
     where the window puts it, every text whole in it)."""
-    check(wine.build() >= 22000, "Wine reports Windows 11 (build %s)" % wine.build())
-    setup = wine.run(SETUP, "/S", FOR_ME.switch)
-    check(setup.returncode == 0, "on Windows 11 the installer runs (exit %d)" % setup.returncode)
-    window = start_from_shortcut(wine, FOR_ME)
-    if not window:
-        return
-    shot = settled_screenshot(window, "start-windows11.png")
-    differing = differing_pixels_of(shot, os.path.join(OUT, "start-windows10.png"))
+    shots = []
+    for wine, version in ((windows10, "10"), (windows11, "11")):
+        setup = wine.run(SETUP, "/S", FOR_ME.switch)
+        check(
+            setup.returncode == 0,
+            "on Windows %s the installer runs (exit %d)" % (version, setup.returncode),
+        )
+        window = start_from_shortcut(wine, FOR_ME)
+        if not window:
+            return
+        shots.append(settled_screenshot(window, "start-windows%s.png" % version))
+        wine.end_programs()
+        run_entry_uninstaller(wine, FOR_ME)  # the prefix as it was
+    differing = differing_pixels_of(*shots)
     check(
         differing == 0,
         "on Windows 11 the window is the Windows 10 window: %s pixels differ (%s)"
-        % (differing, shot),
+        % (differing, shots[1]),
     )
-    wine.end_programs()
 
 
 def settled_screenshot(window, name):
@@ -503,7 +542,7 @@ def offer_saved_as_pdf(window):
     xdotool("key", "End", "shift+Home")
     xdotool("type", "--delay", "20", "Z:" + path.replace("/", "\\"))
     xdotool("key", "Return")
-    if not check(wait_for(lambda: os.path.exists(path), 30), "the offer is saved as a PDF"):
+    if not check(first_value(lambda: os.path.exists(path), 30), "the offer is saved as a PDF"):
         return
     check_pdf_form(path, "saved under Wine")
     text = flat(pdf_text(path))
@@ -520,13 +559,13 @@ def warning(window):
         return
     put_on_clipboard()
     xdotool("key", "ctrl+c")
-    said = wait_for(clipboard) or ""
+    said = first_value(clipboard) or ""
     check(
         "Hata" in said and "Lütfen altıgen değerini giriniz!" in said and "Tamam" in said,
         "the warning reads 'Lütfen altıgen değerini giriniz!' with the button Tamam: %r" % said,
     )
     xdotool("key", "Return")
-    check(wait_for(lambda: not warning_box(0)), "Enter closes the warning")
+    check(first_value(lambda: not warning_box(0)), "Enter closes the warning")
 
 
 def uninstall(wine, kind, before):
@@ -563,6 +602,21 @@ def run_entry_uninstaller(wine, kind):
     if check(parts, "%s the entry names its quiet uninstaller: %r" % (kind.name, command)):
         wine.run(parts.group(1), *parts.group(2).split())
     return parts
+
+
+SCENARIOS = [both_kinds_of_install, the_users_own_folder, the_window_on_windows11]
+
+
+def main():
+    scenarios = chosen(SCENARIOS)
+    require_virtual_screen()
+    prefixes = Prefixes()
+    try:
+        for scenario in scenarios:
+            print("-- " + scenario.__name__, flush=True)
+            scenario(prefixes)
+    finally:
+        prefixes.end()
 
 
 run(

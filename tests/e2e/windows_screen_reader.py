@@ -16,8 +16,13 @@ Wine delivers no notification event and no value change to a client, so those ar
 the program raises them: a stand-in for UIAutomationCore.dll beside the installed program
 (uia_recorder) writes each one down and passes the call on to Wine's own.
 
-    scripts/virtual_screen windows_screen_reader.py OUTPUT_FOLDER SETUP_EXE TITLE PROGRAM MAKER \\
-        UIA_CLIENT_EXE RECORDER_DLL
+    scripts/virtual_screen windows_screen_reader.py OUTPUT_FOLDER [SCENARIO...]
+
+One scenario, a_screen_readers_walk, one chained walk, and it must be: Wine's start-up (a fresh
+prefix, the installer, the program and the client under Wine) is paid once, and each step
+starts where the step before left the program (the
+focus where Tab took it, example A calculated for F2 and F3, the quote's line for F6), as a
+user's session does.
 """
 
 import glob
@@ -25,7 +30,6 @@ import os
 import queue
 import shutil
 import subprocess
-import sys
 import threading
 import time
 
@@ -34,10 +38,10 @@ import pefile
 from desk import NOTHING_TO_QUOTE, enter
 from examples import EXAMPLES, FROM_WEIGHT, sentence
 from window import CONTROLS as DESCRIBED
-from window import PICTURE, QUOTE_WINDOW, TAB_ORDER, centre, kind, quote_spoken, spoken
-from window import weight_box_spoken, weight_box_title
+from window import FILES, PICTURE, PROGRAM, QUOTE_WINDOW, TAB_ORDER, TITLE
+from window import centre, kind, quote_spoken, spoken, weight_box_spoken, weight_box_title
 from wine import Wine
-from harness import check, output_folder, run, wait_for
+from harness import check, first_value, output_folder, run
 from x_screen import (
     click,
     keyboard_holder,
@@ -48,8 +52,9 @@ from x_screen import (
     xdotool,
 )
 
-OUT, SETUP, TITLE, PROGRAM, MAKER, CLIENT, RECORDER = sys.argv[1:8]
-OUT = output_folder(OUT)
+OUT = output_folder()
+SETUP, CLIENT, RECORDER = (FILES[key] for key in ("installer", "uia_client", "uia_recorder"))
+PROGRAM_FILE, MAKER = PROGRAM["name"] + ".exe", PROGRAM["maker"]
 
 # UI Automation's control types.
 BUTTON, COMBO_BOX, EDIT, HYPERLINK, TEXT = 50000, 50003, 50004, 50005, 50020
@@ -120,18 +125,19 @@ class Client:
         self.process.stdin.write((command + "\n").encode())
         self.process.stdin.flush()
 
-    def wait_for(self, found, since=0, seconds=30):
-        """The first line from index since on for which found is true, or None."""
+    def first_line(self, found, since=0, seconds=30):
+        """The first line from index since on for which found is true, once it comes, or None
+        when none has come in the time."""
         first = [None]
 
         def come():
             first[0] = next((line for line in self.lines[since:] if found(line)), None)
             return first[0] is not None
 
-        self.wait_until(come, seconds)
+        self.came_true(come, seconds)
         return first[0]
 
-    def wait_until(self, done, seconds=30):
+    def came_true(self, done, seconds=30):
         """Whether done() came true within the time, checked as each line arrives."""
         deadline = time.time() + seconds
         while not done():
@@ -148,7 +154,7 @@ class Client:
         focusable, (left, top, right, bottom))."""
         since = len(self.lines)
         self.send("tree " + title)
-        if not self.wait_for(lambda line: line[0] == "end", since, 60):
+        if not self.first_line(lambda line: line[0] == "end", since, 60):
             return []
         return [
             (int(e[1]), e[3], e[4] == "1", tuple(int(v) for v in e[5:9]))
@@ -165,7 +171,7 @@ class Client:
         "no window"."""
         since = len(self.lines)
         self.send("shown " + title)
-        line = self.wait_for(lambda line: line[-1] == title and line[0] != "element", since)
+        line = self.first_line(lambda line: line[-1] == title and line[0] != "element", since)
         return line[0] if line else None
 
     def end(self):
@@ -186,7 +192,7 @@ def install_recorder(folder):
     """Puts the stand-in beside the installed program, and the manifest that names it (the
     program has none of its own), so that every load of UI Automation by its bare name finds
     the stand-in and not the system's DLL it passes the calls on to (uia_recorder.cpp)."""
-    program = os.path.join(folder, PROGRAM + ".exe")
+    program = os.path.join(folder, PROGRAM_FILE)
     resources = getattr(pefile.PE(program), "DIRECTORY_ENTRY_RESOURCE", None)
     own = [
         r
@@ -243,32 +249,34 @@ def heard_before_f2(folder, since, marker):
     keys it is given, so by then whatever the earlier keys raise has come: a check that
     something is announced once, or not at all, waits for that and no longer."""
     xdotool("key", "F2")
-    come = wait_for(lambda: marker in notifications(folder)[since:])
+    come = first_value(lambda: marker in notifications(folder)[since:])
     heard = notifications(folder)[since:]
     check(come, "F2 announces %r: %s" % (marker, heard))
     return heard[: heard.index(marker)] if come else heard
 
 
-def main():
+def a_screen_readers_walk():
+    """The program installed, the stand-in beside it, the client listening; then every step
+    of the walk in turn, each from where the one before left the program."""
     require_virtual_screen()
     with Wine() as wine:
-        scenario(wine)
+        walk(wine)
 
 
-def scenario(wine):
+def walk(wine):
     folder = wine.path("Program Files", MAKER, TITLE)
     setup = wine.run(SETUP, "/S", "/AllUsers")
     if not check(setup.returncode == 0, "the installer runs silently (exit %d)" % setup.returncode):
         return
     install_recorder(folder)
-    wine.start(os.path.join(folder, PROGRAM + ".exe"))
+    wine.start(os.path.join(folder, PROGRAM_FILE))
     window = window_named(TITLE, 60)
     if not check(window, "the program's window opens"):
         return
     client = Client(wine)
     try:
         if not check(
-            client.wait_for(lambda line: line[0] == "listening", 0, 60),
+            client.first_line(lambda line: line[0] == "listening", 0, 60),
             "the UI Automation client listens",
         ):
             return
@@ -316,7 +324,7 @@ def focus_moves(client, keys, left):
     reports its focus twice, and a client may hear of the focus it joined with)."""
     since = len(client.lines)
     xdotool("key", *keys)
-    line = client.wait_for(lambda line: line[0] == "focus" and line[3] != left, since)
+    line = client.first_line(lambda line: line[0] == "focus" and line[3] != left, since)
     if not line:
         where_the_keys_went(client, " ".join(keys))
     return line[3] if line else None
@@ -332,7 +340,7 @@ def where_the_keys_went(client, keys):
     where_the_keys_went.told = True
     since = len(client.lines)
     client.send("keyboard " + TITLE)
-    windows = client.wait_for(lambda line: line[0] == "keyboard", since, 20)
+    windows = client.first_line(lambda line: line[0] == "keyboard", since, 20)
     print(
         "%s raised no focus event. X gives the keys to %s; Windows: %s"
         % (
@@ -381,7 +389,7 @@ def list_changes(client, folder, focus):
         xdotool("key", *keys)
         # The list's new value, which a screen reader speaks for the focused list (Wine's UI
         # Automation raises it to no client: read where the program raises it).
-        reported = wait_for(
+        reported = first_value(
             lambda: (NAME["birim2"], entry) in recorded(folder, "value")[values_before:]
         )
         check(
@@ -417,7 +425,7 @@ def warning(client, window, folder):
     if not check(warning_box(), "the warning box titled Hata shows"):
         where_the_keys_went(client, "a click on Image3")
         return
-    tamam = client.wait_for(
+    tamam = client.first_line(
         lambda line: line[0] == "focus" and line[3] == "Tamam" and int(line[1]) == BUTTON, since
     )
     check(tamam, "the focus is on its button Tamam")
@@ -427,7 +435,7 @@ def warning(client, window, folder):
     check("Lütfen altıgen değerini giriniz!" in texts, "the warning reads its text: %s" % texts)
     since = len(client.lines)
     xdotool("key", "Return")
-    back = client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d3"], since)
+    back = client.first_line(lambda line: line[0] == "focus" and line[3] == NAME["d3"], since)
     check(back, "Return closes it and gives the focus back to d3, the box it names")
     heard = heard_before_f2(folder, heard_before, COPIED)
     check(heard == [], "a warning announces nothing of its own: %s" % heard)
@@ -439,7 +447,7 @@ def the_quote(client, window, folder):
     Escape hides the window and gives the focus back."""
     since = len(client.lines)
     click(window, *centre("d1"))
-    if not client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since):
+    if not client.first_line(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since):
         where_the_keys_went(client, "a click on d1")
     heard_before = len(notifications(folder))
     xdotool("key", "F3")
@@ -461,22 +469,22 @@ def the_quote(client, window, folder):
         half = len(names) // 2
         return half > 0 and names == [NAME["d1"]] * half + [NAME[after_d1]] * half
 
-    client.wait_until(lambda: only_d1_then_tab(focus_since()))
+    client.came_true(lambda: only_d1_then_tab(focus_since()))
     check(
         only_d1_then_tab(focus_since()),
         "the focus stays in d1: F3 raises no focus event: %s" % focus_since(),
     )
     since = len(client.lines)
     xdotool("key", "shift+Tab")
-    client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
+    client.first_line(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
 
     since = len(client.lines)
     xdotool("key", "F6")
-    entered = client.wait_for(
+    entered = client.first_line(
         lambda line: line[0] == "focus" and line[3] in (QUOTE_TABLE, "Yuvarlak 10 mm"), since
     )
     check(entered, "F6 takes the focus to the quote's table, its chosen line: %s" % (entered,))
-    said = wait_for(lambda: CHOSEN_A in notifications(folder)[heard_before:])
+    said = first_value(lambda: CHOSEN_A in notifications(folder)[heard_before:])
     check(said, "F6 announces the chosen line, whole: %s" % notifications(folder)[heard_before:])
     # The table as a reader walks it (Wine gives a client no pattern: no row count, no
     # selection to ask for): its heads, and its cells row by row, from their places.
@@ -509,13 +517,13 @@ def the_quote(client, window, folder):
     # F6 back to the main window and F6 again: the chosen line is announced again.
     since = len(client.lines)
     xdotool("key", "F6")
-    client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
+    client.first_line(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
     xdotool("key", "F6")
-    again = wait_for(lambda: notifications(folder)[heard_before:].count(CHOSEN_A) == 2)
+    again = first_value(lambda: notifications(folder)[heard_before:].count(CHOSEN_A) == 2)
     check(again, "F6 back to the quote window announces the chosen line again")
     since = len(client.lines)
     xdotool("key", "Escape")
-    back = client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
+    back = client.first_line(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
     check(back, "Escape gives the focus back to d1")
     check(
         client.shown(QUOTE_WINDOW["title"]) == "hidden",
@@ -533,7 +541,7 @@ def from_a_weight(client, folder):
     if not check(window_named(title, 30), "F5 opens the box %r" % title):
         return
     weight = weight_box_spoken("agirlik")
-    focused = client.wait_for(lambda line: line[0] == "focus" and line[3] == weight, since)
+    focused = client.first_line(lambda line: line[0] == "focus" and line[3] == weight, since)
     check(focused, "the focus is in the box's weight, %r" % weight)
     elements = client.tree(title)
     wanted = {
@@ -545,11 +553,11 @@ def from_a_weight(client, folder):
     check(elements and not wrong, "the box's controls have their names and types: %s" % wrong)
     heard_before = len(notifications(folder))
     xdotool("type", "--delay", "20", LENGTH_A.wanted)
-    said = wait_for(lambda: LENGTH_A.line in notifications(folder)[heard_before:])
+    said = first_value(lambda: LENGTH_A.line in notifications(folder)[heard_before:])
     check(said, "the answer is announced: %s" % notifications(folder)[heard_before:])
     since = len(client.lines)
     xdotool("key", "Return")
-    back = client.wait_for(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
+    back = client.first_line(lambda line: line[0] == "focus" and line[3] == NAME["d1"], since)
     check(back, "Enter gives the focus back to d1")
     heard = heard_before_f2(folder, heard_before, COPIED_LINES)
     check(
@@ -579,4 +587,7 @@ def a_second_f3_names_its_line(window, folder):
     )
 
 
-run(main, {"xdotool": "xdotool", "wine": "wine"}, accessibility=False)
+SCENARIOS = [a_screen_readers_walk]
+
+
+run(SCENARIOS, {"xdotool": "xdotool", "wine": "wine"}, accessibility=False)

@@ -7,7 +7,7 @@ import ctypes.util
 import os
 import subprocess
 
-from harness import start, wait_for
+from harness import first_value, start
 
 
 def require_virtual_screen():
@@ -19,7 +19,7 @@ def require_virtual_screen():
 
 def window_named(title, seconds=30):
     """The id of the visible window of exactly that title once it shows, or None."""
-    found = wait_for(lambda: windows_named(title), seconds)
+    found = first_value(lambda: windows_named(title), seconds)
     return found[0] if found else None
 
 
