@@ -6,7 +6,7 @@ import subprocess
 from examples import EXAMPLES, sentence
 from window import centre, entries
 from harness import check, first_value, soon
-from x_screen import click, type_into, xdotool
+from x_screen import click, clipboard_owner, type_into, xdotool
 
 # The centres of the size boxes, where the window puts them.
 D = {n: centre("d%d" % n) for n in (1, 2, 3, 4)}
@@ -68,13 +68,21 @@ def clipboard(target=None):
 
 
 def put_on_clipboard(text=""):
-    """Puts the text alone on the clipboard (an empty text by default)."""
+    """Puts the text alone on the clipboard (an empty text by default), and returns once the X
+    server has it. xclip leaves a child in the background to serve the text, and that child
+    takes the clipboard only when it first speaks to the X server: under load that came after
+    the key the test pressed next, and replaced the program's copy with the text (F2 read ""
+    for half a minute). So this waits until another window owns the clipboard and it reads
+    as the text."""
+    before = clipboard_owner()
     subprocess.run(
         ["xclip", "-i", "-selection", "clipboard"],
         input=text.encode("utf-8"),
         check=True,
         timeout=20,
     )
+    if not first_value(lambda: clipboard_owner() != before and clipboard() == text, 20):
+        raise RuntimeError("xclip did not take the clipboard with %r" % text)
 
 
 def copied_from(window, place):

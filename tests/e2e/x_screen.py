@@ -107,6 +107,21 @@ def _x11():
     return x
 
 
+def clipboard_owner():
+    """The X window that owns the clipboard now (0 for none)."""
+    x = _x11()
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XGetSelectionOwner.restype = ctypes.c_ulong
+    x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    display = x.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("cannot open the X display")
+    owner = x.XGetSelectionOwner(display, x.XInternAtom(display, b"CLIPBOARD", 0))
+    x.XCloseDisplay(display)
+    return owner
+
+
 def keyboard_holder():
     """Which X window X gives the keys to now, and whose it is: "window 0x... 'its name' of
     process N (its command)". With no window manager the X focus may be the pointer's
