@@ -3,6 +3,7 @@
 // told before and after; nothing opens without a calculation or with terms that cannot be
 // printed.
 
+#include "modal_boxes.h"
 #include "test_platform.h"
 #include "window_fixture.h"
 
@@ -32,9 +33,9 @@ namespace {
 using agirlik::examples::example;
 
 // Answers the next modal dialogs: a file dialog with the path given (cancelled once the path
-// is typed, when asked to), a
-// message box with OK, the print preview by closing it; and keeps what showed and what the
-// window's sign said at that moment.
+// is typed, when asked to), the print preview by closing it; and keeps what showed and what
+// the window's sign said at that moment. Message boxes are its ModalBoxes' to answer (a
+// warning by its button; a question no test expected fails the test).
 class DialogAnswer : public QObject {
 public:
     enum class Files { Accept, Cancel };
@@ -44,7 +45,8 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
         m_timer.start(5);
     }
-    QStringList shown; // "file dialog", "preview", "box: <text>"
+    ModalBoxes boxes;
+    QStringList shown; // "file dialog", "preview"
     QStringList signs; // the sign as each showed
     QString offered;   // the file the first file dialog offered, before a name was typed
 
@@ -71,11 +73,9 @@ private:
                 return files->reject();
             return static_cast<QDialog*>(files)->accept();
         }
+        if (qobject_cast<QMessageBox*>(modal))
+            return;
         signs << m_sign->text();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            shown << "box: " + box->text();
-            return box->button(QMessageBox::Ok)->click();
-        }
 #if QT_CONFIG(printpreviewdialog)
         if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
             shown << "preview";
@@ -115,19 +115,12 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 private:
-    void add(std::string_view name)
-    {
-        fill(name);
-        QWidget* first = box(QStringLiteral("d%1").arg(agirlik::panelNumber(example(name).shape)));
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_F3);
-    }
+    // A worked example calculated by F1 in its panel (not added to the quote).
     void calculate(std::string_view name)
     {
         fill(name);
-        QWidget* first = box(QStringLiteral("d%1").arg(agirlik::panelNumber(example(name).shape)));
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_F1);
+        press(box(QStringLiteral("d%1").arg(agirlik::panelNumber(example(name).shape))),
+              Qt::Key_F1);
     }
     const QLabel* sign() const { return find<QLabel>("notice"); }
     agirlik::QuoteWindow& quoteWindow() const
@@ -241,12 +234,14 @@ private Q_SLOTS:
         type(field("kdvOrani"), "yirmi");
         DialogAnswer answer(m_dir.filePath("olmaz.pdf"), sign());
         pressIn(box("d1"), Qt::Key_P);
-        QTRY_COMPARE(answer.shown.size(), 1);
-        QVERIFY2(answer.shown[0].startsWith("box: KDV oranı"), qPrintable(answer.shown[0]));
+        QTRY_COMPARE(answer.boxes.texts().size(), 1);
+        QVERIFY2(answer.boxes.texts()[0].startsWith("KDV oranı"),
+                 qPrintable(answer.boxes.texts()[0]));
         QTRY_COMPARE(focusName(), QStringLiteral("kdvOrani"));
         QCOMPARE(field("kdvOrani")->text(), QStringLiteral("yirmi"));
         QTest::qWait(30);
-        QCOMPARE(answer.shown.size(), 1);
+        QCOMPARE(answer.boxes.texts().size(), 1);
+        QCOMPARE(answer.shown, QStringList()); // no preview opened
     }
 
     void ctrl_p_opens_the_print_preview_from_either_window()
