@@ -52,9 +52,11 @@ TEST(QuoteLines, AddsInOrderAndTellsWhereABarAlreadyStands)
 // The rule that keeps a second press from doubling a line: a bar is the panel's shape and the
 // texts it read. Each other input (grade, size, length, unit, count, blade, price) makes
 // another line; the same texts again do not. A text is compared as typed, not as the number
-// it reads: "01000" is not "1000", because each line writes its texts as they were typed
-// ("01000 mm × 1 adet"), and the desk adds a bar of its own so on purpose (a count typed with
-// a leading zero, the quote of a thousand lines in the window tests).
+// it reads: "01000" is not "1000". The rule is there for a key pressed twice on a panel left
+// as it was; a bar typed again in another form is typed on purpose, as a removed line brought
+// back is, and its line reads otherwise too ("01000 mm × 1 adet"), so the quote never shows
+// two lines alike (the window tests' quote of a thousand lines is made so, by counts "1",
+// "01", "001" ...).
 TEST(QuoteLines, AnotherInputMakesANewLineTheSameInputsDoNot)
 {
     struct Case {
