@@ -6,7 +6,6 @@ CUPS_SERVER. Nothing of the machine's own CUPS is used or changed."""
 import os
 import subprocess
 import tempfile
-import time
 
 from harness import first_value, start
 
@@ -136,4 +135,3 @@ class PrintServer:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
-        time.sleep(0)

@@ -261,7 +261,8 @@ private Q_SLOTS:
             connect(&box, &WeightBox::announced, &box, [&said](const QString& t) { said << t; });
             typeWeight(box, QStringLiteral("100"));
             whileTyping = said;
-            QTest::qWait(agirlik::layout::kWeightAnswerPauseMilliseconds * 2);
+            // Said once the pause is over, however late a busy machine runs its timer.
+            QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 10000);
             afterPause = said;
             said.clear();
             typeWeight(box, QStringLiteral("0"));
