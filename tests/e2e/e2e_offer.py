@@ -28,6 +28,7 @@ from x_screen import (
     click,
     require_virtual_screen,
     type_into,
+    warning_box,
     window_named,
     xdotool,
 )
@@ -75,17 +76,36 @@ def type_terms(customer, rate=None):
     xdotool("type", "--delay", "30", NOTE)
 
 
-def save_through_the_dialog(path):
-    """Ctrl+S, the path typed in the file dialog's name box, Return; the saved file's path."""
+def answer_the_save_dialog(path):
+    """Ctrl+S, the path typed in the file dialog's name box, Return; whether the dialog
+    opened and closed."""
     xdotool("key", "ctrl+s")
     dialog = window_named(SAVE_DIALOG, 30)
     if not check(dialog, "Ctrl+S opens the file dialog"):
-        return None
+        return False
     xdotool("windowfocus", "--sync", dialog)
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "20", path)
+    expect_soon(focused_text, path, "the dialog's name box holds the path typed")
     xdotool("key", "Return")
-    first_value(lambda: not window_named(SAVE_DIALOG, 0), 20)
+    return check(
+        first_value(lambda: not window_named(SAVE_DIALOG, 0), 20), "Return closes the dialog"
+    )
+
+
+def focused_text():
+    """The text of the program's box that has the keyboard (None while no box has it)."""
+    app = APP.application()
+    for node in atspi.descendants(app) if app is not None else []:
+        if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRole() == pyatspi.ROLE_TEXT:
+            return node.queryText().getText(0, -1)
+    return None
+
+
+def save_through_the_dialog(path):
+    """The offer saved through the file dialog; the saved file's path."""
+    if not answer_the_save_dialog(path):
+        return None
     return path if first_value(lambda: os.path.exists(path), 20) else None
 
 
@@ -169,6 +189,40 @@ def a_line_without_a_price(window, folder):
     text = pdf_text(path)
     check_rows_as_shown(text, rows, "no price")
     check_totals(text, "offer A C D", "no price")
+
+
+def a_folder_it_cannot_write(window, folder):
+    """A's line and the customer, saved through the real dialog into a folder no one can
+    write to (/sys, closed to root too): the warning names the file and is read out, Return
+    closes it, the keyboard is back in the quote window; the quote and the customer are as
+    they were, and the next save, to a folder that can be written, holds both."""
+    add(window, "A")
+    expect_soon(lambda: len(quote_rows() or []), 1, "one line in the quote")
+    rows = quote_rows()
+    type_terms(CUSTOMER)
+    unwritable = "/sys/teklif.pdf"
+    if not answer_the_save_dialog(unwritable):
+        return
+    box = warning_box()
+    check(bool(box), "the warning box titled Hata shows")
+    expect_soon(
+        lambda: APP.alert_text() or "",
+        lambda said: "Teklif \u201c%s\u201d dosyasına yazılamadı" % unwritable in said,
+        "the warning names the file and is read out",
+    )
+    if box:
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "Return")
+    expect_soon(has_focus("not"), True, "the keyboard is back in the note's field")
+    check(not os.path.exists(unwritable), "nothing is written")
+    check(quote_rows() == rows, "the quote is as it was")
+    check(APP.text_of(quote_spoken("musteri")) == CUSTOMER, "the customer is as typed")
+    path = save_through_the_dialog(os.path.join(folder, "teklif.pdf"))
+    if not check(path, "the next save writes the file"):
+        return
+    text = pdf_text(path)
+    check("Sayın " + CUSTOMER in flat(text), "the saved offer has the customer typed before")
+    check_rows_as_shown(text, rows, "saved after the warning")
 
 
 PREVIEW = "Yazdırma Önizlemesi"  # the start of the preview's title, Qt's own Turkish
@@ -301,6 +355,7 @@ def two_hundred_lines(window, folder, server):
 SCENARIOS = [
     the_offer_saved_through_the_file_dialog,
     a_line_without_a_price,
+    a_folder_it_cannot_write,
     the_offer_printed_through_cups,
     two_hundred_lines,
 ]
