@@ -98,7 +98,8 @@ class PrintServer:
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
         )
-        if not first_value(lambda: self._tool("lpstat", "-r").returncode == 0, 20):
+        # lpstat -r says whether the scheduler runs, and ends with 0 either way.
+        if not first_value(self._running, 20):
             raise RuntimeError("cupsd did not start: see %s/log/error_log" % d)
         added = self._tool(
             "lpadmin", "-p", QUEUE, "-E", "-v", "file://" + self.captured, "-P", self.ppd
@@ -111,6 +112,9 @@ class PrintServer:
         return subprocess.run(
             list(command), env=self.environment, capture_output=True, text=True, timeout=20
         )
+
+    def _running(self):
+        return self._tool("lpstat", "-r").stdout.strip() == "scheduler is running"
 
     def jobs_done(self):
         """The completed jobs' lines (lpstat -W completed)."""
