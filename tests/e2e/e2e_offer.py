@@ -28,6 +28,7 @@ from x_screen import (
     click,
     require_virtual_screen,
     type_into,
+    use_keyboard_layout,
     warning_box,
     window_named,
     xdotool,
@@ -36,9 +37,9 @@ from x_screen import (
 OUT = output_folder()
 APP = atspi.Program(PROGRAM["name"])
 SAVE_DIALOG = "Teklifi PDF olarak kaydet"
-# xdotool types "Ç" as "ç" on the virtual server's keymap: the customer has no "Ç".
-CUSTOMER = "Işık Döküm Ticaret Ltd. Şti."
-NOTE = "Nakliye alıcıya aittir; ödeme peşin, çekle."
+# Between them every Turkish letter, capital and small.
+CUSTOMER = "Işık Döküm Çelik İnşaat Ticaret Ltd. Şti."
+NOTE = "Nakliye alıcıya aittir; ödeme peşin, çekle. Teslim öğleden önce; ÜRÜN ÖLÇÜSÜ DEĞİŞMEZ."
 # The head row's texts as a reader of the PDF finds them; a head may wrap in its cell.
 HEADS = ["No", "Ürün", "Miktar × Adet", "Testere", "Miktarı", "Firesi", "Toplam", "kg fiyatı"]
 
@@ -365,6 +366,8 @@ PRINTING = {the_offer_printed_through_cups, two_hundred_lines}
 def main():
     scenarios = chosen(SCENARIOS)
     require_virtual_screen()
+    # The customer and the note are typed in Turkish.
+    use_keyboard_layout("tr")
     for scenario in scenarios:
         print("-- " + scenario.__name__, flush=True)
         folder = os.path.abspath(os.path.join(OUT, scenario.__name__))

@@ -17,6 +17,13 @@ def require_virtual_screen():
     return os.environ["DISPLAY"]
 
 
+def use_keyboard_layout(layout):
+    """The virtual server's keyboard layout. xdotool types a letter the layout lacks by putting
+    it on a spare key for a moment; a busy program can read that key after it is put back, and
+    the letter is lost. With every letter typed on a key of its own, none is."""
+    subprocess.run(["setxkbmap", layout], check=True)
+
+
 def window_named(title, seconds=30):
     """The id of the visible window of exactly that title once it shows, or None."""
     found = first_value(lambda: windows_named(title), seconds)
