@@ -21,7 +21,7 @@ from desk import enter
 from examples import EXAMPLES
 from harness import check, chosen, expect_soon, first_value, output_folder, run, stop_started
 from offer_pdf import check_pdf_form, check_totals, flat, pdf_pages, pdf_text
-from print_queue import PrintServer
+from print_queue import QUEUE, PrintServer
 from scenarios import fresh_program
 from window import PROGRAM, centre, entries, quote_spoken
 from x_screen import (
@@ -297,6 +297,42 @@ def the_offer_printed_through_cups(window, folder, server):
     check_offer_of_a_d_b(printed, rows, "printed")
 
 
+def a_printer_that_cannot_start(window, folder, server):
+    """A's line printed through the preview and the print dialog while the print job cannot
+    begin (its spool file has nowhere to go, as on a full disk): the warning names the printer
+    and is read out, nothing reaches the queue, and the quote is as it was."""
+    add(window, "A")
+    expect_soon(lambda: len(quote_rows() or []), 1, "one line in the quote")
+    rows = quote_rows()
+    asked_from = APP.focused_name()
+    xdotool("key", "ctrl+p")
+    if not check(first_value(lambda: _window_starting(PREVIEW), 30), "Ctrl+P: the preview"):
+        return
+    if not check(press_button("Yazdır"), "the preview has its Yazdır button"):
+        return
+    dialog = window_named(PRINT_DIALOG, 30)
+    if not check(dialog, "Yazdır opens the print dialog"):
+        return
+    xdotool("windowfocus", "--sync", dialog)
+    xdotool("key", "Return")
+    box = warning_box()
+    check(bool(box), "the warning box titled Hata shows")
+    expect_soon(
+        lambda: APP.alert_text() or "",
+        lambda said: "Teklif yazıcıya gönderilemedi: \u201c%s\u201d yazıcısı başlatılamadı." % QUEUE
+        in said,
+        "the warning names the printer and is read out",
+    )
+    if box:
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "Return")
+    expect_soon(lambda: bool(warning_box(0)), False, "Return closes the warning")
+    expect_soon(lambda: bool(_window_starting(PREVIEW)), False, "the preview closes")
+    expect_soon(APP.focused_name, asked_from, "the keyboard is back where Ctrl+P was pressed")
+    check(server.captured_pdf(2) is None, "nothing reaches the queue: %s" % server.jobs_done())
+    check(quote_rows() == rows, "the quote is as it was")
+
+
 def rows_by_page(path):
     """Each page's text and the numbers of the rows on it, from the PDF."""
     pages = []
@@ -358,9 +394,13 @@ SCENARIOS = [
     a_line_without_a_price,
     a_folder_it_cannot_write,
     the_offer_printed_through_cups,
+    a_printer_that_cannot_start,
     two_hundred_lines,
 ]
-PRINTING = {the_offer_printed_through_cups, two_hundred_lines}
+PRINTING = {the_offer_printed_through_cups, a_printer_that_cannot_start, two_hundred_lines}
+# A print job's spool file goes to the temporary folder: one that cannot be written to keeps
+# the job from beginning.
+ENVIRONMENT = {a_printer_that_cannot_start: {"TMPDIR": "/sys"}}
 
 
 def main():
@@ -378,7 +418,8 @@ def main():
         if scenario in PRINTING:
             server = PrintServer()
             try:
-                scenario(fresh_program(APP, folder, server.environment), folder, server)
+                environment = dict(server.environment, **ENVIRONMENT.get(scenario, {}))
+                scenario(fresh_program(APP, folder, environment), folder, server)
             finally:
                 stop_started()
                 shutil.rmtree(server.folder, ignore_errors=True)
