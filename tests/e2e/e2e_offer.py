@@ -192,6 +192,21 @@ def a_line_without_a_price(window, folder):
     check_totals(text, "offer A C D", "no price")
 
 
+def warned(text, naming):
+    """The warning box shows, its text is read out, and Return closes it."""
+    box = warning_box()
+    check(bool(box), "the warning box titled Hata shows")
+    expect_soon(
+        lambda: APP.alert_text() or "",
+        lambda said: text in said,
+        "the warning names %s and is read out" % naming,
+    )
+    if box:
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "Return")
+    expect_soon(lambda: bool(warning_box(0)), False, "Return closes the warning")
+
+
 def a_folder_it_cannot_write(window, folder):
     """A's line and the customer, saved through the real dialog into a folder no one can
     write to (/sys, closed to root too): the warning names the file and is read out, Return
@@ -204,16 +219,7 @@ def a_folder_it_cannot_write(window, folder):
     unwritable = "/sys/teklif.pdf"
     if not answer_the_save_dialog(unwritable):
         return
-    box = warning_box()
-    check(bool(box), "the warning box titled Hata shows")
-    expect_soon(
-        lambda: APP.alert_text() or "",
-        lambda said: "Teklif \u201c%s\u201d dosyasına yazılamadı" % unwritable in said,
-        "the warning names the file and is read out",
-    )
-    if box:
-        xdotool("windowfocus", "--sync", box)
-        xdotool("key", "Return")
+    warned("Teklif \u201c%s\u201d dosyasına yazılamadı" % unwritable, "the file")
     expect_soon(has_focus("not"), True, "the keyboard is back in the note's field")
     check(not os.path.exists(unwritable), "nothing is written")
     check(quote_rows() == rows, "the quote is as it was")
@@ -252,20 +258,28 @@ def _button(name):
     return None
 
 
-def print_through_the_preview(server, folder):
+def send_to_the_printer():
     """Ctrl+P, the preview's "Yazdır", the print dialog's default printer (the capture queue)
-    by Return; the PDF the queue kept, copied into the folder."""
+    by Return; whether each opened."""
     xdotool("key", "ctrl+p")
     found = first_value(lambda: _window_starting(PREVIEW), 30)
     if not check(found, "Ctrl+P opens Qt's print preview, titled in Turkish"):
-        return None
+        return False
     if not check(press_button("Yazdır"), "the preview has its Yazdır button"):
-        return None
+        return False
     dialog = window_named(PRINT_DIALOG, 30)
     if not check(dialog, "Yazdır opens the print dialog"):
-        return None
+        return False
     xdotool("windowfocus", "--sync", dialog)
     xdotool("key", "Return")
+    return True
+
+
+def print_through_the_preview(server, folder):
+    """The offer printed through the preview and the print dialog; the PDF the queue kept,
+    copied into the folder."""
+    if not send_to_the_printer():
+        return None
     captured = server.captured_pdf(60)
     if not check(captured, "the capture queue got the job (%s)" % server.jobs_done()):
         return None
@@ -305,28 +319,12 @@ def a_printer_that_cannot_start(window, folder, server):
     expect_soon(lambda: len(quote_rows() or []), 1, "one line in the quote")
     rows = quote_rows()
     asked_from = APP.focused_name()
-    xdotool("key", "ctrl+p")
-    if not check(first_value(lambda: _window_starting(PREVIEW), 30), "Ctrl+P: the preview"):
+    if not send_to_the_printer():
         return
-    if not check(press_button("Yazdır"), "the preview has its Yazdır button"):
-        return
-    dialog = window_named(PRINT_DIALOG, 30)
-    if not check(dialog, "Yazdır opens the print dialog"):
-        return
-    xdotool("windowfocus", "--sync", dialog)
-    xdotool("key", "Return")
-    box = warning_box()
-    check(bool(box), "the warning box titled Hata shows")
-    expect_soon(
-        lambda: APP.alert_text() or "",
-        lambda said: "Teklif yazıcıya gönderilemedi: \u201c%s\u201d yazıcısı başlatılamadı." % QUEUE
-        in said,
-        "the warning names the printer and is read out",
+    warned(
+        "Teklif yazıcıya gönderilemedi: \u201c%s\u201d yazıcısı başlatılamadı." % QUEUE,
+        "the printer",
     )
-    if box:
-        xdotool("windowfocus", "--sync", box)
-        xdotool("key", "Return")
-    expect_soon(lambda: bool(warning_box(0)), False, "Return closes the warning")
     expect_soon(lambda: bool(_window_starting(PREVIEW)), False, "the preview closes")
     expect_soon(APP.focused_name, asked_from, "the keyboard is back where Ctrl+P was pressed")
     check(server.captured_pdf(2) is None, "nothing reaches the queue: %s" % server.jobs_done())
