@@ -2,7 +2,8 @@
 // of the window as the program makes it (name, place, spoken name, kind, a list's entries), the
 // tab order it is made to have, and the places of the painted picture the tests look at; and
 // the quote window as F6 makes it (its title, its controls, its table's columns, its actions
-// and their keys, its spoken description). The tests
+// and their keys, its spoken description, the offer's fields with their labels and keys and
+// their tab order). The tests
 // click, read and listen by this file, so a control moved, renamed or spoken otherwise moves
 // them too. It also says which program this is, as the program names itself (its name,
 // version, application id) and as the build adds (its maker, its copyright), and which files
@@ -22,12 +23,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+
+#include <algorithm>
+#include <utility>
 
 #include <cstdio>
 
@@ -150,9 +155,34 @@ int main(int argc, char* argv[])
         columns.append(table.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     QJsonArray quoteControls;
     QJsonArray shownControls = controlsOf(quote, {"table", "text", "button"});
-    // and the offer's fields, in a widget of their own.
-    for (const QJsonValue control : controlsOf(quote.offerFields(), {"box", "list"}))
-        shownControls.append(control);
+    // and the offer's fields, in a widget of their own, each with its label as the window shows
+    // it and the label's key ("Alt+S"); and the order Tab goes through them, as a reader of the
+    // window reads them (by the lines of their grid, each from the left).
+    const agirlik::OfferFields& fields = quote.offerFields();
+    QList<QWidget*> offerFields;
+    for (QWidget* child : fields.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->objectName().isEmpty() && QStringList{"box", "list"}.contains(kindOf(child)))
+            offerFields << child;
+    for (QWidget* field : offerFields) {
+        QJsonObject o = controlOf(field);
+        for (const QLabel* label : fields.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == field) {
+                o["label"] = QString(label->text()).remove(u'&');
+                o["key"] =
+                    QKeySequence::mnemonic(label->text()).toString(QKeySequence::PortableText);
+            }
+        shownControls.append(o);
+    }
+    const auto cell = [grid = qobject_cast<QGridLayout*>(fields.layout())](QWidget* field) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        if (grid)
+            grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+        return std::pair(row, column);
+    };
+    std::ranges::stable_sort(offerFields, {}, cell);
+    QJsonArray offerTabOrder;
+    for (const QWidget* field : offerFields)
+        offerTabOrder.append(field->objectName());
     for (const QJsonValue control : shownControls) {
         QJsonObject o = control.toObject();
         o.remove("place");
@@ -171,6 +201,7 @@ int main(int argc, char* argv[])
                                   {"controls", quoteControls},
                                   {"columns", columns},
                                   {"actions", actions},
+                                  {"offer_tab_order", offerTabOrder},
                                   {"description", quote.accessibleDescription()}};
 
     // The box F5 opens: its title on each panel, and what screen readers call its controls.

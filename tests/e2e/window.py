@@ -14,7 +14,9 @@ nothing but its output folder and scenarios:
     spoken("d4") -> "Lama , Sac, Genişlik mm"      entries("birim1") -> ["MM", "CM", "M", "BOY"]
 
 And the quote window, as F6 makes it: QUOTE_WINDOW["title"] -> "Teklif",
-QUOTE_WINDOW["columns"] -> its table's heads, quote_spoken("teklifSatirlari") -> "Teklif satırları".
+QUOTE_WINDOW["columns"] -> its table's heads, quote_spoken("teklifSatirlari") -> "Teklif satırları";
+its offer's fields in their tab order, OFFER_TAB_ORDER -> ["musteri", ...], each with its label
+and the label's key: quote_control("musteri")["label"] -> "Sayın (müşteri):", ["key"] -> "Alt+S".
 And the box F5 opens: weight_box_title(1) -> "Ağırlıktan bul: Yuvarlak",
 weight_box_spoken("cevap") -> "Cevap".
 """
@@ -40,6 +42,7 @@ CLIENT = tuple(_WINDOW["client"])  # width, height
 PICTURE = _WINDOW["picture"]  # "Banner", "NamePlate": places; "RowTop", "RowHeight" ...
 QUOTE_WINDOW = _WINDOW["quote_window"]  # "title", "columns", "controls"
 _QUOTE_CONTROLS = {c["name"]: c for c in QUOTE_WINDOW["controls"]}
+OFFER_TAB_ORDER = QUOTE_WINDOW["offer_tab_order"]
 _WEIGHT_BOX = _WINDOW["weight_box"]  # "titles" by panel, "spoken" by control name
 
 
@@ -72,6 +75,12 @@ def entries(name):
 def quote_spoken(name):
     """What a screen reader calls a control of the quote window."""
     return _QUOTE_CONTROLS[name]["spoken"]
+
+
+def quote_control(name):
+    """A control of the quote window as the build describes it: "spoken", "kind"; an offer's
+    field also its "label" and the label's "key"."""
+    return _QUOTE_CONTROLS[name]
 
 
 def weight_box_title(panel):
