@@ -15,6 +15,33 @@
 #include <thread>
 
 namespace agirlik {
+namespace {
+
+// The modifier keys by the names on a Turkish PC keyboard and in Windows' own Turkish texts:
+// Ctrl, Alt, Shift. Qt 6.8's Turkish texts give them a Mac's names ("Kontrol", "Seçenek", the
+// Option key, and "Üst Karakter"), which the buttons would show ("Kontrol+P") and a screen
+// reader would say for a field's label key ("Seçenek+S" for Alt+S). Installed after Qt's
+// texts, so asked first.
+class KeyNames : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "QShortcut") != 0)
+            return {};
+        for (const char* name : {"Ctrl", "Alt", "Shift"})
+            if (qstrcmp(source, name) == 0)
+                return QString::fromLatin1(name);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 bool loadQtTurkishTexts(QApplication& app, const QString& folder)
 {
@@ -28,6 +55,7 @@ bool loadQtTurkishTexts(QApplication& app, const QString& folder)
     for (const QString& place : from) {
         if (translator->load(QStringLiteral("qtbase_tr"), place)) {
             QApplication::installTranslator(translator);
+            QApplication::installTranslator(new KeyNames(&app));
             return true;
         }
     }

@@ -1,8 +1,10 @@
-// Qt's own texts in Turkish (a text box's menu), and a window that starts without them.
+// Qt's own texts in Turkish (a text box's menu, the modifier keys' names), and a window that
+// starts without them.
 
 #include "application.h"
 #include "window_fixture.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -30,6 +32,15 @@ private Q_SLOTS:
         fill("A");
         QTest::keyClick(length, Qt::Key_F1);
         QCOMPARE(box("sonuc1_4")->text(), resultsOf("A")[3]);
+    }
+
+    void modifier_keys_are_named_as_on_a_pc_keyboard()
+    {
+        // As the buttons show them and a screen reader says a label's key.
+        QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText), "Ctrl+P");
+        QCOMPARE(QKeySequence(Qt::ALT | Qt::Key_S).toString(QKeySequence::NativeText), "Alt+S");
+        QCOMPARE(QKeySequence(Qt::SHIFT | Qt::Key_F6).toString(QKeySequence::NativeText),
+                 "Shift+F6");
     }
 
     void without_translation_files_the_program_still_starts()
