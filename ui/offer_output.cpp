@@ -10,7 +10,12 @@
 #include <QPrinter>
 #include <QtPrintSupport/qtprintsupportglobal.h>
 #if QT_CONFIG(printpreviewdialog)
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QToolButton>
 #endif
 #include <QStandardPaths>
 
@@ -80,6 +85,34 @@ void savePdf(const Offer& offer, const QString& summary, const LocalTime& time, 
 // A Qt built without the print dialog (which needs the date edit and so the calendar widget)
 // has no preview dialog either: the offer is then saved and printed from its PDF.
 #if QT_CONFIG(printpreviewdialog)
+// Qt's preview keeps its tool buttons ("Yazdır", "Sayfa ayarı", ...) out of the Tab chain,
+// leaves its pages, its zoom and its page number unnamed, and has its pages take the focus
+// twice on the way round: a keyboard reaches every button (Tab, then Space) and a screen
+// reader names every control the focus comes to.
+void openToKeys(QPrintPreviewDialog& dialog)
+{
+    for (QToolButton* button : dialog.findChildren<QToolButton*>())
+        button->setFocusPolicy(Qt::TabFocus);
+    const QString pages = QStringLiteral("Teklifin sayfaları");
+    for (QPrintPreviewWidget* view : dialog.findChildren<QPrintPreviewWidget*>()) {
+        view->setAccessibleName(pages);
+        // One stop of the Tab chain for the pages, not the widget and then its view.
+        for (QGraphicsView* inside : view->findChildren<QGraphicsView*>()) {
+            inside->setAccessibleName(pages);
+            inside->viewport()->setAccessibleName(pages);
+            view->setFocusProxy(inside);
+        }
+    }
+    for (QComboBox* zoom : dialog.findChildren<QComboBox*>()) {
+        zoom->setAccessibleName(QStringLiteral("Yakınlaştırma"));
+        if (QLineEdit* typed = zoom->lineEdit())
+            typed->setAccessibleName(QStringLiteral("Yakınlaştırma oranı"));
+    }
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
+        if (box->accessibleName().isEmpty())
+            box->setAccessibleName(QStringLiteral("Sayfa numarası"));
+}
+
 void preview(const Offer& offer, const QString& summary, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -89,6 +122,7 @@ void preview(const Offer& offer, const QString& summary, QWidget* parent)
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("teklifOnizleme"));
     dialog.setAccessibleDescription(summary);
+    openToKeys(dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&offer, &dialog](QPrinter* device) {
                          if (paintOffer(*device, offer) == 0)
