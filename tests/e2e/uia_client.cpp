@@ -12,11 +12,13 @@
 //     quit                 ends
 //
 // Output, UTF-8, one line each, fields separated by tabs:
-//   element TYPE ID NAME FOCUSABLE LEFT TOP RIGHT BOTTOM   (then "end")
+//   element TYPE ID NAME FOCUSABLE LEFT TOP RIGHT BOTTOM KEY DESCRIPTION   (then "end")
 //   focus|text|selected TYPE ID NAME                       (as the events come)
 //   shown|hidden|no window TITLE
 //   keyboard FOREGROUND ACTIVE FOCUS CAPTURE ANSWERS      (each window as: class "title" process)
-// TYPE is the UIA control type's number, ID the AutomationId. Values, property changes and
+// TYPE is the UIA control type's number, ID the AutomationId, KEY the access key a reader says
+// with the name ("Alt+S"), DESCRIPTION the full description it says after the name and role
+// (tabs and line ends in either as spaces). Values, property changes and
 // notification events are not there: Wine's UI Automation does not deliver them.
 
 #include <windows.h>
@@ -67,6 +69,21 @@ std::string text(BSTR value)
 {
     std::string out = utf8(value, value ? int(SysStringLen(value)) : 0);
     SysFreeString(value);
+    return out;
+}
+
+// A text property cached with an element ("" where it has none), on one line of the output.
+std::string cachedText(IUIAutomationElement* element, PROPERTYID property)
+{
+    VARIANT value;
+    VariantInit(&value);
+    std::string out;
+    if (SUCCEEDED(element->GetCachedPropertyValueEx(property, TRUE, &value)) && value.vt == VT_BSTR)
+        out = utf8(value.bstrVal, int(SysStringLen(value.bstrVal)));
+    VariantClear(&value);
+    for (char& c : out)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
     return out;
 }
 
@@ -178,7 +195,9 @@ void printTree(IUIAutomation* automation, IUIAutomationCacheRequest* cache,
             element->get_CachedBoundingRectangle(&box);
             print("element\t" + describe(element) + "\t" + (focusable ? "1" : "0") + "\t" +
                   std::to_string(box.left) + "\t" + std::to_string(box.top) + "\t" +
-                  std::to_string(box.right) + "\t" + std::to_string(box.bottom));
+                  std::to_string(box.right) + "\t" + std::to_string(box.bottom) + "\t" +
+                  cachedText(element, UIA_AccessKeyPropertyId) + "\t" +
+                  cachedText(element, UIA_FullDescriptionPropertyId));
             element->Release();
         }
         elements->Release();
@@ -210,7 +229,8 @@ int main()
     automation->CreateCacheRequest(&cache);
     for (PROPERTYID property :
          {UIA_NamePropertyId, UIA_ControlTypePropertyId, UIA_AutomationIdPropertyId,
-          UIA_IsKeyboardFocusablePropertyId, UIA_BoundingRectanglePropertyId})
+          UIA_IsKeyboardFocusablePropertyId, UIA_BoundingRectanglePropertyId,
+          UIA_AccessKeyPropertyId, UIA_FullDescriptionPropertyId})
         cache->AddProperty(property);
 
     Listener listener;

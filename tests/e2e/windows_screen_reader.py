@@ -8,9 +8,13 @@ arrow key or a letter reports its new entry; F1 announces the results once, and 
 copied; a warning shows its text and "Tamam", and Return gives the focus back to the box it
 names. F3 adds the panel's calculation to the quote and announces it, the focus staying in the
 box; F6 takes it to the quote window's chosen line, whose table gives its heads and cells
-row by row; Escape brings it back. F5 opens the box that finds a length from a weight, its
-controls named; its answer is announced once the typing pauses, and Enter gives the focus
-back to the box it was pressed in and announces the panel's new results.
+row by row; Escape brings it back. The offer's fields there are named, each with its label's
+key as its access key and its label beside it, and reached by that key and by Tab; Ctrl+P
+opens the print preview, a window of its Turkish title whose description is what will be
+printed, every control in it named and Tab reaching its Yazdır button, and Escape gives the
+keyboard back to the field it was pressed in. F5 opens the box that finds a length from a
+weight, its controls named; its answer is announced once the typing pauses, and Enter gives
+the focus back to the box it was pressed in and announces the panel's new results.
 
 Wine delivers no notification event and no value change to a client, so those are read where
 the program raises them: a stand-in for UIAutomationCore.dll beside the installed program
@@ -21,10 +25,11 @@ the program raises them: a stand-in for UIAutomationCore.dll beside the installe
 One scenario, a_screen_readers_walk, one chained walk, and it must be: Wine's start-up (a fresh
 prefix, the installer, the program and the client under Wine) is paid once, and each step
 starts where the step before left the program (the
-focus where Tab took it, example A calculated for F2 and F3, the quote's line for F6), as a
-user's session does.
+focus where Tab took it, example A calculated for F2 and F3, the quote's line for F6 and the
+offer), as a user's session does.
 """
 
+import collections
 import glob
 import os
 import queue
@@ -36,10 +41,11 @@ import time
 import pefile
 
 from desk import NOTHING_TO_QUOTE, enter
-from examples import EXAMPLES, FROM_WEIGHT, sentence
+from examples import EXAMPLES, FROM_WEIGHT, section, sentence
 from window import CONTROLS as DESCRIBED
-from window import FILES, PICTURE, PROGRAM, QUOTE_WINDOW, TAB_ORDER, TITLE
-from window import centre, kind, quote_spoken, spoken, weight_box_spoken, weight_box_title
+from window import FILES, OFFER_TAB_ORDER, PICTURE, PROGRAM, QUOTE_WINDOW, TAB_ORDER, TITLE
+from window import centre, kind, quote_control, quote_spoken, spoken
+from window import weight_box_spoken, weight_box_title
 from wine import Wine
 from harness import check, first_value, output_folder, run
 from x_screen import (
@@ -65,6 +71,8 @@ DATA_GRID, DATA_ITEM, HEADER, HEADER_ITEM, TABLE = 50028, 50029, 50034, 50035, 5
 CONTROL_TYPE = {"link": HYPERLINK, "button": BUTTON, "list": COMBO_BOX, "box": EDIT, "result": EDIT}
 CONTROLS = [(name, spoken(name), CONTROL_TYPE[kind(name)]) for name in DESCRIBED]
 NAME = {control: name for control, name, _ in CONTROLS}
+# The offer's fields by their kinds, as the build describes them.
+FIELD_TYPE = {"box": EDIT, "list": COMBO_BOX}
 
 # Worked example A in panel 1, and the sentence its results are announced in.
 EXAMPLE = EXAMPLES["A"]
@@ -98,6 +106,26 @@ A_4 = (
 TOTAL_A_3 = "Genel toplam: 2,469 kg, Tutarı 2.469,00"
 TOTAL_A_3_4 = "Genel toplam: 4,939 kg, Tutarı 4.939,00"
 QUOTE_TABLE = quote_spoken("teklifSatirlari")
+# Example A's offer at the KDV rate its section names, and what a reader is told of it: one
+# page, one line, its weight and its grand total with KDV.
+OFFER_A = section("offer A")
+SUMMARY_A = sentence(
+    "offer summary", pages=1, lines=1, weight=OFFER_A["weight"], total=OFFER_A["grand total"]
+)
+# The start of the print preview's title (Qt's own Turkish; the document's name follows), and
+# its buttons a user prints and sets up the page with (the second is off where Wine has no
+# printer that Qt could set up: it is named, and Tab passes it by).
+PREVIEW = "Yazdırma Önizlemesi"
+PRINT = "Yazdır"
+PREVIEW_BUTTONS = [PRINT, "Sayfa ayarı"]
+WINDOW_TYPE = 50032
+# What a user presses: buttons, and the tool buttons that stay down (fit, orientation, view).
+TO_PRESS = (BUTTON, 50002)
+
+
+# An element as the client reads it: its control type, name, whether it takes the focus, its
+# place (left, top, right, bottom), its access key ("Alt+S") and its full description.
+Element = collections.namedtuple("Element", "type name focusable box key description")
 
 
 class Client:
@@ -150,21 +178,21 @@ class Client:
         return True
 
     def elements(self, title):
-        """The elements of a top-level window, in the tree's order: (control type, name,
-        focusable, (left, top, right, bottom))."""
+        """The elements of a top-level window, in the tree's order (the window first), each an
+        Element."""
         since = len(self.lines)
         self.send("tree " + title)
         if not self.first_line(lambda line: line[0] == "end", since, 60):
             return []
         return [
-            (int(e[1]), e[3], e[4] == "1", tuple(int(v) for v in e[5:9]))
+            Element(int(e[1]), e[3], e[4] == "1", tuple(int(v) for v in e[5:9]), e[9], e[10])
             for e in self.lines[since:]
             if e[0] == "element"
         ]
 
     def tree(self, title):
         """The elements of a top-level window: {name: (control type, focusable)}."""
-        return {name: (kind_, focusable) for kind_, name, focusable, _ in self.elements(title)}
+        return {e.name: (e.type, e.focusable) for e in self.elements(title)}
 
     def shown(self, title):
         """Whether Windows shows the top-level window of that title: "shown", "hidden" or
@@ -286,12 +314,14 @@ def walk(wine):
         results_by_f1(client, window, folder)
         warning(client, window, folder)
         the_quote(client, window, folder)
+        the_offer(client, folder)
         from_a_weight(client, folder)
         # Over the whole walk, each announcement was raised once (the last F2's has come).
         check(
             notifications(folder)
             == ["CM", NOTHING_TO_QUOTE, RESULTS_A, COPIED, COPIED, ADDED_A, COPIED_LINES]
-            + [CHOSEN_A] * 2
+            + [CHOSEN_A] * 3
+            + [SUMMARY_A, COPIED_LINES]
             + [LENGTH_A.line, RESULTS_LENGTH_A, COPIED_LINES],
             "announced over the walk: %s" % notifications(folder),
         )
@@ -330,7 +360,7 @@ def focus_moves(client, keys, left):
     return line[3] if line else None
 
 
-def where_the_keys_went(client, keys):
+def where_the_keys_went(client, keys, title=TITLE):
     """Says, for the first step in a run whose keys raised no focus event, where the keyboard
     was: the X window that X gave the keys to and its process, and what Windows says of its
     foreground window and of the program's thread (its active, focus and capture windows, and
@@ -339,7 +369,7 @@ def where_the_keys_went(client, keys):
         return
     where_the_keys_went.told = True
     since = len(client.lines)
-    client.send("keyboard " + TITLE)
+    client.send("keyboard " + title)
     windows = client.first_line(lambda line: line[0] == "keyboard", since, 20)
     print(
         "%s raised no focus event. X gives the keys to %s; Windows: %s"
@@ -502,9 +532,9 @@ def the_quote(client, window, folder):
         "the columns have their heads, in order: %s" % heads,
     )
     rows = {}
-    for kind_, name, _, (left, top, _, _) in elements:
-        if kind_ == DATA_ITEM:
-            rows.setdefault(top, []).append((left, name))
+    for e in elements:
+        if e.type == DATA_ITEM:
+            rows.setdefault(e.box[1], []).append((e.box[0], e.name))
     rows = [[name for _, name in sorted(cells)] for _, cells in sorted(rows.items())]
     check(
         rows
@@ -529,6 +559,158 @@ def the_quote(client, window, folder):
         client.shown(QUOTE_WINDOW["title"]) == "hidden",
         "Escape hides the quote window (Windows shows it no more)",
     )
+
+
+def focus_on(client, name, since):
+    """The first focus event on the element of that name from index since on, once it comes."""
+    return client.first_line(lambda line: line[0] == "focus" and line[3] == name, since)
+
+
+def the_offer(client, folder):
+    """The offer's fields in the quote window (F6 from d1, example A its one line): each named
+    as the build describes it, with its label beside it and the label's key as its access key,
+    reached by that key and by Tab in the order the window shows them; the KDV rate of example
+    A's offer typed. Ctrl+P opens the print preview, which a reader finds by its Turkish title
+    with what will be printed as its description and every button named; Escape closes it and
+    gives the keyboard back to the rate's field; Escape again hides the quote window, the
+    focus back in d1."""
+    since = len(client.lines)
+    xdotool("key", "F6")
+    entered = client.first_line(
+        lambda line: line[0] == "focus" and line[3] in (QUOTE_TABLE, "Yuvarlak 10 mm"), since
+    )
+    if not check(entered, "F6 takes the focus to the quote window: %s" % (entered,)):
+        where_the_keys_went(client, "F6")
+    elements = client.elements(QUOTE_WINDOW["title"])
+    named = {e.name: e for e in elements}
+    texts = {e.name for e in elements if e.type == TEXT}
+
+    def as_read(field):
+        """What is wrong with the field as a reader finds it, or None."""
+        c = quote_control(field)
+        e = named.get(c["spoken"])
+        if not c["spoken"] or not e:
+            return "no element named %r" % c["spoken"]
+        if e.type != FIELD_TYPE[c["kind"]] or not e.focusable:
+            return "type %d, focusable %s" % (e.type, e.focusable)
+        if not c.get("key") or e.key.lower() != c["key"].lower():
+            return "its access key %r, its label's %r" % (e.key, c.get("key"))
+        if c.get("label") not in texts:
+            return "its label %r not read" % c.get("label")
+        return None
+
+    wrong = {f: as_read(f) for f in OFFER_TAB_ORDER if as_read(f)}
+    check(
+        elements and not wrong,
+        "every offer field has its name and type, takes the focus, has its label's key as its"
+        " access key and its label read beside it: %s" % wrong,
+    )
+
+    # Each field by its label's key, then from the first by Tab to the last.
+    by_key = {}
+    for field in OFFER_TAB_ORDER:
+        key = quote_control(field).get("key")
+        since = len(client.lines)
+        if key:
+            xdotool("key", key.lower())
+        by_key[field] = bool(key and focus_on(client, quote_control(field)["spoken"], since))
+    missed = [f for f, reached in by_key.items() if not reached]
+    if not check(not missed, "each offer field takes the focus by its label's key: %s" % missed):
+        where_the_keys_went(client, "the offer fields' keys")
+    first = quote_control(OFFER_TAB_ORDER[0])
+    since = len(client.lines)
+    xdotool("key", first["key"].lower())
+    order = [first["spoken"] if focus_on(client, first["spoken"], since) else None]
+    for _ in OFFER_TAB_ORDER[1:]:
+        order.append(focus_moves(client, ["Tab"], order[-1]))
+    check(
+        order == [quote_control(f)["spoken"] for f in OFFER_TAB_ORDER],
+        "Tab moves through the offer's fields in the order the window shows them: %s" % order,
+    )
+    rate = quote_control("kdvOrani")
+    since = len(client.lines)
+    xdotool("key", rate["key"].lower())
+    focus_on(client, rate["spoken"], since)
+    xdotool("key", "End", "shift+Home")
+    xdotool("type", "--delay", "40", OFFER_A["kdv rate"])
+
+    heard_before = len(notifications(folder))
+    since = len(client.lines)
+    xdotool("key", "ctrl+p")
+    title = first_value(lambda: shown_title_starting(PREVIEW), 30)
+    if check(title, "Ctrl+P opens the print preview, titled in Turkish: %r" % title):
+        the_preview(client, title, since)
+    since = len(client.lines)
+    xdotool("key", "Escape")
+    back = focus_on(client, rate["spoken"], since)
+    check(back, "Escape closes the preview and gives the focus back to the KDV rate's field")
+    if title:
+        check(client.shown(title) == "no window", "Escape closes the preview")
+    heard = heard_before_f2(folder, heard_before, COPIED_LINES)
+    check(heard == [SUMMARY_A], "what will be printed is announced, once: %s" % heard)
+    since = len(client.lines)
+    xdotool("key", "Escape")
+    back = focus_on(client, NAME["d1"], since)
+    check(back, "Escape hides the quote window and gives the focus back to d1")
+
+
+def shown_title_starting(start):
+    """The title of the shown window whose title starts so, or None."""
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^" + start],
+        capture_output=True,
+        text=True,
+    ).stdout.split()
+    return xdotool("getwindowname", found[0]) if found else None
+
+
+def the_preview(client, title, since):
+    """The preview as a reader finds it: the window of its title, which a reader says with
+    what will be printed (its description); every control the focus can come to and every
+    button named; the keyboard in it from Ctrl+P (since) on, and Tab taking it to the button
+    that prints."""
+    elements = client.elements(title)
+    top = elements[0] if elements else None
+    check(
+        top and top.type == WINDOW_TYPE and top.name == title,
+        "the preview is a window named by its title: %s" % (top,),
+    )
+    check(
+        top and top.description == SUMMARY_A,
+        "its description is what will be printed: %r" % (top.description if top else None,),
+    )
+    unnamed = [e for e in elements[1:] if (e.focusable or e.type in TO_PRESS) and not e.name]
+    check(
+        elements and not unnamed,
+        "every control of the preview that takes the focus, and every button, is named: %s"
+        % unnamed,
+    )
+    buttons = [e.name for e in elements if e.type == BUTTON]
+    check(
+        all(b in buttons for b in PREVIEW_BUTTONS),
+        "the preview has its buttons %s: %s" % (PREVIEW_BUTTONS, buttons),
+    )
+    # The keyboard: on one of the preview's controls from Ctrl+P on (the field it was pressed
+    # in may still report its focus a second time), then round by Tab.
+    names = {e.name for e in elements[1:] if e.name}
+
+    def into_the_preview(line, left):
+        return line[0] == "focus" and line[3] in names and line[3] != left
+
+    came = client.first_line(lambda line: into_the_preview(line, None), since)
+    reached = [came[3]] if came else []
+    check(came, "the preview takes the keyboard: %s" % (came,))
+    for _ in elements if came else []:
+        if PRINT in reached or reached.count(reached[0]) > 1:  # or once round
+            break
+        since = len(client.lines)
+        xdotool("key", "Tab")
+        line = client.first_line(lambda line: into_the_preview(line, reached[-1]), since)
+        if not line:
+            where_the_keys_went(client, "Tab in the preview", title)
+            break
+        reached.append(line[3])
+    check(PRINT in reached, "Tab takes the keyboard to %r: %s" % (PRINT, reached))
 
 
 def from_a_weight(client, folder):
