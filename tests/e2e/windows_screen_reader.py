@@ -572,8 +572,8 @@ def the_offer(client, folder):
     reached by that key and by Tab in the order the window shows them; the KDV rate of example
     A's offer typed. Ctrl+P opens the print preview, which a reader finds by its Turkish title
     with what will be printed as its description and every button named; Escape closes it and
-    gives the keyboard back to the rate's field; Escape again hides the quote window, the
-    focus back in d1."""
+    gives the keyboard back to the rate's field, where it stays (Tab goes on to the next
+    field); Escape again hides the quote window, the focus back in d1."""
     since = len(client.lines)
     xdotool("key", "F6")
     entered = client.first_line(
@@ -582,15 +582,16 @@ def the_offer(client, folder):
     if not check(entered, "F6 takes the focus to the quote window: %s" % (entered,)):
         where_the_keys_went(client, "F6")
     elements = client.elements(QUOTE_WINDOW["title"])
-    named = {e.name: e for e in elements}
     texts = {e.name for e in elements if e.type == TEXT}
 
     def as_read(field):
-        """What is wrong with the field as a reader finds it, or None."""
+        """What is wrong with the field as a reader finds it, or None. Its name is its own: a
+        field named only by its label's text shares the name with the label."""
         c = quote_control(field)
-        e = named.get(c["spoken"])
-        if not c["spoken"] or not e:
-            return "no element named %r" % c["spoken"]
+        named = [e for e in elements if e.name == c["spoken"]]
+        if not c["spoken"] or len(named) != 1:
+            return "%d elements named %r: %s" % (len(named), c["spoken"], named)
+        e = named[0]
         if e.type != FIELD_TYPE[c["kind"]] or not e.focusable:
             return "type %d, focusable %s" % (e.type, e.focusable)
         if not c.get("key") or e.key.lower() != c["key"].lower():
@@ -646,6 +647,18 @@ def the_offer(client, folder):
     check(back, "Escape closes the preview and gives the focus back to the KDV rate's field")
     if title:
         check(client.shown(title) == "no window", "Escape closes the preview")
+    # And the keyboard stays there: Tab goes on to the next field (a window that took the
+    # keyboard after the field had it back would send Tab elsewhere).
+    since = len(client.lines)
+    xdotool("key", "Tab")
+    left = (rate["spoken"], QUOTE_WINDOW["title"])
+    moved = client.first_line(lambda line: line[0] == "focus" and line[3] not in left, since)
+    after_rate = quote_control(OFFER_TAB_ORDER[OFFER_TAB_ORDER.index("kdvOrani") + 1])
+    check(
+        moved and moved[3] == after_rate["spoken"],
+        "the keyboard stays in the quote window: Tab goes on to %r: %s"
+        % (after_rate["spoken"], moved),
+    )
     heard = heard_before_f2(folder, heard_before, COPIED_LINES)
     check(heard == [SUMMARY_A], "what will be printed is announced, once: %s" % heard)
     since = len(client.lines)
