@@ -132,6 +132,7 @@ class Client:
     """The UI Automation client under Wine: its lines as they come, with their arrival."""
 
     def __init__(self, wine):
+        self.env = wine.env
         self.lines = []
         self.arrived = queue.Queue()
         self.process = subprocess.Popen(
@@ -361,10 +362,12 @@ def focus_moves(client, keys, left):
 
 
 def where_the_keys_went(client, keys, title=TITLE):
-    """Says, for the first step in a run whose keys raised no focus event, where the keyboard
-    was: the X window that X gave the keys to and its process, and what Windows says of its
-    foreground window and of the program's thread (its active, focus and capture windows, and
-    whether it still answers messages: a program that hangs takes no key and no click)."""
+    """Says, for the first step in a run whose keys raised no focus event (or no announcement),
+    where the keyboard was: the X window that X gave the keys to and its process, and what
+    Windows says of its foreground window and of the program's thread (its active, focus and
+    capture windows, and whether it still answers messages: a program that hangs takes no key
+    and no click); for a program that does not answer, where its threads are (winedbg's
+    backtraces, left in the output folder)."""
     if where_the_keys_went.told:
         return
     where_the_keys_went.told = True
@@ -372,7 +375,7 @@ def where_the_keys_went(client, keys, title=TITLE):
     client.send("keyboard " + title)
     windows = client.first_line(lambda line: line[0] == "keyboard", since, 20)
     print(
-        "%s raised no focus event. X gives the keys to %s; Windows: %s"
+        "%s raised nothing of what it should. X gives the keys to %s; Windows: %s"
         % (
             keys,
             keyboard_holder(),
@@ -382,6 +385,21 @@ def where_the_keys_went(client, keys, title=TITLE):
         ),
         flush=True,
     )
+    if windows and windows[-1] != "answers":
+        # Where the program's threads are, for a program that hangs.
+        traces = os.path.join(OUT, "backtraces.txt")
+        with open(traces, "w") as f:
+            try:
+                subprocess.run(
+                    ["wine", "winedbg", "--command", "bt all"],
+                    env=client.env,
+                    stdout=f,
+                    stderr=subprocess.STDOUT,
+                    timeout=120,
+                )
+            except subprocess.TimeoutExpired:
+                f.write("winedbg did not finish in 120 s\n")
+        print("the program's threads: " + traces, flush=True)
 
 
 where_the_keys_went.told = False
@@ -660,6 +678,8 @@ def the_offer(client, folder):
         % (after_rate["spoken"], moved),
     )
     heard = heard_before_f2(folder, heard_before, COPIED_LINES)
+    if COPIED_LINES not in notifications(folder)[heard_before:]:
+        where_the_keys_went(client, "F2 in the quote window", QUOTE_WINDOW["title"])
     check(heard == [SUMMARY_A], "what will be printed is announced, once: %s" % heard)
     since = len(client.lines)
     xdotool("key", "Escape")
