@@ -65,13 +65,40 @@ int cellFlags(std::size_t column, bool head)
            (column >= kOfferFirstFigure && !head ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
 }
 
-// The whole layout, in device units, at one resolution.
+// A text in its box of the layout, not clipped to it: the box is measured on the offer's
+// metrics, and a device's own font may reach a little past it (on a printer whose line of
+// the title is taller, the dots of its capital İ were cut off).
+void drawInBox(QPainter& painter, const QRectF& box, int flags, const QString& text)
+{
+    painter.drawText(box, flags | Qt::TextDontClip, text);
+}
+
+// What every offer is measured on: a PDF writer at the offer's resolution, never painted on,
+// so it writes nothing. A printer's own font metrics differ (through Windows' GDI to a 300 dpi
+// printer a table row came out 0.7 % shorter than in the PDF), and its pages would break at
+// other rows than the saved PDF's, and than the page count told before printing.
+class OfferMetrics {
+public:
+    OfferMetrics() : m_writer(&m_nowhere)
+    {
+        m_writer.setResolution(kOfferDotsPerInch);
+        m_writer.setPageLayout(offerPageLayout());
+    }
+    const QPaintDevice* device() const { return &m_writer; }
+
+private:
+    QBuffer m_nowhere;
+    QPdfWriter m_writer;
+};
+
+// The whole layout, in the units of a device of the resolution given, measured on the
+// offer's metrics at its own resolution.
 class Layout {
 public:
-    Layout(const Offer& offer, QPaintDevice& device)
+    Layout(const Offer& offer, int dotsPerInch)
         : m_offer(offer),
-          m_device(device),
-          m_unit(device.logicalDpiY() / 72.0),
+          m_unit(dotsPerInch / 72.0),
+          m_scale(dotsPerInch / static_cast<double>(kOfferDotsPerInch)),
           m_body(offerPageLayout().paintRect(QPageLayout::Point)),
           m_banner(offerFont(kBannerPoints)),
           m_title(offerFont(kTitlePoints, true)),
@@ -116,21 +143,26 @@ public:
             paintTail(painter, y);
         painter.setFont(m_footer);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, m_height - lineHeight(m_footer), m_width, lineHeight(m_footer)),
-                         Qt::AlignRight | Qt::AlignBottom, fromCore(pageFooter(page + 1, pages())));
+        drawInBox(painter,
+                  QRectF(0, m_height - lineHeight(m_footer), m_width, lineHeight(m_footer)),
+                  Qt::AlignRight | Qt::AlignBottom, fromCore(pageFooter(page + 1, pages())));
     }
 
 private:
     double pt(double points) const { return points * m_unit; }
-    double lineHeight(const QFont& font) const { return QFontMetricsF(font, &m_device).height(); }
+    double lineHeight(const QFont& font) const
+    {
+        return QFontMetricsF(font, m_metrics.device()).height() * m_scale;
+    }
 
     double textHeight(const QFont& font, double width, int flags, const QString& text) const
     {
         if (text.isEmpty())
             return lineHeight(font);
-        return QFontMetricsF(font, &m_device)
-            .boundingRect(QRectF(0, 0, width, 1e9), flags, text)
-            .height();
+        return QFontMetricsF(font, m_metrics.device())
+                   .boundingRect(QRectF(0, 0, width / m_scale, 1e9), flags, text)
+                   .height() *
+               m_scale;
     }
 
     double cellWidth(std::size_t column) const
@@ -176,19 +208,19 @@ private:
         painter.setFont(m_banner);
         double y = 0;
         const QRectF banner(0, y, m_width, lineHeight(m_banner));
-        painter.drawText(banner, Qt::AlignLeft | Qt::AlignVCenter, bannerLeft());
-        painter.drawText(banner, Qt::AlignRight | Qt::AlignVCenter, bannerRight());
+        drawInBox(painter, banner, Qt::AlignLeft | Qt::AlignVCenter, bannerLeft());
+        drawInBox(painter, banner, Qt::AlignRight | Qt::AlignVCenter, bannerRight());
         y += lineHeight(m_banner) + pt(kGap) / 2;
         painter.setPen(QPen(Qt::black, pt(kRuleWidth)));
         painter.drawLine(QPointF(0, y), QPointF(m_width, y));
         y += pt(kGap) / 2;
         painter.setFont(m_title);
-        painter.drawText(QRectF(0, y, m_width, lineHeight(m_title)), Qt::AlignCenter,
-                         fromCore(m_offer.title));
+        drawInBox(painter, QRectF(0, y, m_width, lineHeight(m_title)), Qt::AlignCenter,
+                  fromCore(m_offer.title));
         y += lineHeight(m_title) + pt(kGap);
         painter.setFont(m_terms);
         for (const QString& line : termLines()) {
-            painter.drawText(QRectF(0, y, m_width, lineHeight(m_terms)), Qt::AlignLeft, line);
+            drawInBox(painter, QRectF(0, y, m_width, lineHeight(m_terms)), Qt::AlignLeft, line);
             y += lineHeight(m_terms);
         }
         y += pt(kGap);
@@ -196,7 +228,7 @@ private:
             painter.setFont(m_customer);
             const QString customer = fromCore(m_offer.customer);
             const double h = textHeight(m_customer, m_width, Qt::TextWordWrap, customer);
-            painter.drawText(QRectF(0, y, m_width, h), Qt::TextWordWrap, customer);
+            drawInBox(painter, QRectF(0, y, m_width, h), Qt::TextWordWrap, customer);
             y += h + pt(kGap);
         }
         return y;
@@ -213,7 +245,7 @@ private:
         for (std::size_t c = 0; c < kOfferColumns; ++c) {
             const QRectF cell(m_columnX[c] + pt(kCellPadding), y + pt(kCellPadding), cellWidth(c),
                               height - 2 * pt(kCellPadding));
-            painter.drawText(cell, cellFlags(c, head), fromCore(cells[c]));
+            drawInBox(painter, cell, cellFlags(c, head), fromCore(cells[c]));
         }
         painter.setPen(QPen(QColor(120, 120, 120), pt(kRuleWidth)));
         painter.drawLine(QPointF(0, y + height), QPointF(m_width, y + height));
@@ -252,8 +284,9 @@ private:
             const bool grand = i + 1 == m_offer.totals.size() && m_offer.totals.size() > 1;
             painter.setFont(grand ? m_grand : m_totals);
             const QRectF line(0, y, m_width - figures - pt(kCellPadding), lineHeight(m_totals));
-            painter.drawText(line, Qt::AlignRight, fromCore(label));
-            painter.drawText(
+            drawInBox(painter, line, Qt::AlignRight, fromCore(label));
+            drawInBox(
+                painter,
                 QRectF(m_width - figures, y, figures - pt(kCellPadding), lineHeight(m_totals)),
                 Qt::AlignRight, fromCore(figure));
             y += lineHeight(m_totals);
@@ -262,14 +295,15 @@ private:
         painter.setFont(m_totals);
         for (const QString& text : tailTexts()) {
             const double h = textHeight(m_totals, m_width, Qt::TextWordWrap, text);
-            painter.drawText(QRectF(0, y, m_width, h), Qt::TextWordWrap, text);
+            drawInBox(painter, QRectF(0, y, m_width, h), Qt::TextWordWrap, text);
             y += h + pt(kGap);
         }
     }
 
     const Offer& m_offer;
-    QPaintDevice& m_device;
+    OfferMetrics m_metrics;
     double m_unit;
+    double m_scale; // the device's units per unit of the offer's metrics
     QRectF m_body;
     QFont m_banner, m_title, m_terms, m_customer, m_cell, m_head, m_totals, m_grand, m_footer;
     std::array<double, kOfferColumns> m_columnX{};
@@ -309,7 +343,7 @@ int paintOffer(QPagedPaintDevice& device, const Offer& offer)
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-    const Layout layout(offer, device);
+    const Layout layout(offer, device.logicalDpiY());
     for (int page = 0; page < layout.pages(); ++page) {
         if (page > 0)
             device.newPage();
@@ -319,15 +353,7 @@ int paintOffer(QPagedPaintDevice& device, const Offer& offer)
     return layout.pages();
 }
 
-int offerPageCount(const Offer& offer)
-{
-    // Laid out on a PDF writer that is never painted on, so it writes nothing.
-    QBuffer nowhere;
-    QPdfWriter writer(&nowhere);
-    writer.setResolution(kOfferDotsPerInch);
-    writer.setPageLayout(offerPageLayout());
-    return Layout(offer, writer).pages();
-}
+int offerPageCount(const Offer& offer) { return Layout(offer, kOfferDotsPerInch).pages(); }
 
 std::optional<QString> writeOfferPdf(const Offer& offer, const QString& path)
 {

@@ -18,8 +18,8 @@ class QPainter;
 
 namespace agirlik {
 
-// The resolution the offer is laid out at on every device: a row's height, and so where the
-// pages break, depends on it.
+// The resolution the offer is measured at for every device (on a PDF writer's font metrics):
+// a row's height, and so where the pages break, depends on it.
 inline constexpr int kOfferDotsPerInch = 1200;
 
 // Where each page's rows start (the first row's index on each page): as many rows as fit, in
@@ -29,9 +29,10 @@ inline constexpr int kOfferDotsPerInch = 1200;
 std::vector<std::size_t> pageStarts(std::span<const double> rowHeights, double firstSpace,
                                     double otherSpace, double tailHeight);
 
-// Sets the device's page (A4, portrait, the margins) and paints the offer on it, page by page;
-// the device's resolution must be set before. The number of pages, or 0 when the painter
-// could not begin on the device.
+// Sets the device's page (A4, portrait, the margins) and paints the offer on it, page by page,
+// in the device's units, measured on the same metrics whatever the device (its pages break
+// where the PDF's do). The number of pages, or 0 when the painter could not begin on the
+// device.
 int paintOffer(QPagedPaintDevice& device, const Offer& offer);
 
 // The pages the offer takes, without painting it.

@@ -116,7 +116,8 @@ void openToKeys(QPrintPreviewDialog& dialog)
 void preview(const Offer& offer, const QString& summary, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    // The PDF's resolution: the printer's pages break where the PDF's do.
+    // The PDF's resolution, where the printer keeps it (the pages break alike at any: every
+    // device's offer is measured on the same metrics).
     printer.setResolution(kOfferDotsPerInch);
     printer.setDocName(fromCore(offer.title) + QLatin1Char(' ') + fromCore(offer.number));
     QPrintPreviewDialog dialog(&printer, parent);
