@@ -23,6 +23,8 @@ CONTAINER_PACKAGES=(
   wine wine64 xvfb xauth xdotool xclip x11-utils     # running it on a virtual X server
   imagemagick python3 python3-pefile locales         # the end-to-end tests
   poppler-utils                                      # reading the offer's PDF back
+  cups-daemon cups-server-common cups-client         # a test's own print queue, which Wine
+  cups-core-drivers ghostscript                      # prints to; its PostScript read back
   fonts-wine fonts-liberation2                       # Wine's own Windows faces; a metric twin
 )
 # The folder of what is made once per machine and kept outside the clone: the container, and
