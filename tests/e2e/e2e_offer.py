@@ -20,7 +20,7 @@ import atspi
 from desk import enter
 from examples import EXAMPLES
 from harness import check, chosen, expect_soon, first_value, output_folder, run, stop_started
-from offer_pdf import check_pdf_form, check_totals, flat, pdf_pages, pdf_text
+from offer_pdf import check_pages, check_pdf_form, check_rows_as_shown, check_totals, flat, pdf_text
 from print_queue import QUEUE, PrintServer
 from scenarios import fresh_program
 from window import PROGRAM, centre, entries, quote_spoken
@@ -40,8 +40,6 @@ SAVE_DIALOG = "Teklifi PDF olarak kaydet"
 # Between them every Turkish letter, capital and small.
 CUSTOMER = "Işık Döküm Çelik İnşaat Ticaret Ltd. Şti."
 NOTE = "Nakliye alıcıya aittir; ödeme peşin, çekle. Teslim öğleden önce; ÜRÜN ÖLÇÜSÜ DEĞİŞMEZ."
-# The head row's texts as a reader of the PDF finds them; a head may wrap in its cell.
-HEADS = ["No", "Ürün", "Miktar × Adet", "Testere", "Miktarı", "Firesi", "Toplam", "kg fiyatı"]
 
 
 def add(window, name):
@@ -108,33 +106,6 @@ def save_through_the_dialog(path):
     if not answer_the_save_dialog(path):
         return None
     return path if first_value(lambda: os.path.exists(path), 20) else None
-
-
-def check_rows_as_shown(text, rows, what):
-    """Each row of the quote window's table, every cell as the window shows it, on one line of
-    the PDF with its number, in order."""
-    lines = [flat(line) for line in text.splitlines()]
-    for number, row in enumerate(rows, 1):
-        wanted = " ".join([str(number)] + [cell for cell in row if cell])
-        # The PDF's bar cell joins the shape and size and the grade with a comma.
-        wanted = wanted.replace(row[0] + " " + row[1], row[0] + ", " + row[1], 1)
-        found = [line for line in lines if line.startswith(str(number) + " ")]
-        check(
-            any(_cells_in_order(line, wanted) for line in found),
-            "%s: line %d as the window shows it: %r in %r" % (what, number, wanted, found),
-        )
-
-
-def _cells_in_order(line, wanted):
-    # The PDF has the price per kilogram between Toplam and Tutarı, which the window's table
-    # does not show: every shown cell must come in order, other texts may stand between.
-    at = 0
-    for word in wanted.split():
-        at = line.find(word, at)
-        if at < 0:
-            return False
-        at += len(word)
-    return True
 
 
 def check_offer_of_a_d_b(path, rows, what):
@@ -280,7 +251,7 @@ def print_through_the_preview(server, folder):
     copied into the folder."""
     if not send_to_the_printer():
         return None
-    captured = server.captured_pdf(60)
+    captured = server.captured_job(60)
     if not check(captured, "the capture queue got the job (%s)" % server.jobs_done()):
         return None
     kept = os.path.join(folder, "yazdirilan.pdf")
@@ -327,18 +298,8 @@ def a_printer_that_cannot_start(window, folder, server):
     )
     expect_soon(lambda: bool(_window_starting(PREVIEW)), False, "the preview closes")
     expect_soon(APP.focused_name, asked_from, "the keyboard is back where Ctrl+P was pressed")
-    check(server.captured_pdf(2) is None, "nothing reaches the queue: %s" % server.jobs_done())
+    check(server.captured_job(2) is None, "nothing reaches the queue: %s" % server.jobs_done())
     check(quote_rows() == rows, "the quote is as it was")
-
-
-def rows_by_page(path):
-    """Each page's text and the numbers of the rows on it, from the PDF."""
-    pages = []
-    for page in range(1, pdf_pages(path) + 1):
-        text = pdf_text(path, page)
-        numbers = [int(m) for m in re.findall(r"^\s*(\d+)\s+Yuvarlak ", text, re.M)]
-        pages.append((text, numbers))
-    return pages
 
 
 def two_hundred_lines(window, folder, server):
@@ -358,32 +319,8 @@ def two_hundred_lines(window, folder, server):
         return
     breaks = {}
     for what, path in (("saved", saved), ("printed", printed)):
-        pages = rows_by_page(path)
-        check(len(pages) > 3, "%s: %d pages" % (what, len(pages)))
-        for number, (text, rows) in enumerate(pages, 1):
-            body = flat(text)
-            check(
-                all(head in body for head in HEADS),
-                "%s: page %d has the head row" % (what, number),
-            )
-            check(
-                body.endswith("Sayfa %d / %d" % (number, len(pages))),
-                "%s: page %d ends with Sayfa %d / %d" % (what, number, number, len(pages)),
-            )
-        numbers = [n for _, rows in pages for n in rows]
-        check(numbers == list(range(1, 201)), "%s: rows 1 to 200 in order, each once" % what)
-        lines = [flat(line) for text, _ in pages for line in text.splitlines()]
-        whole = [
-            line
-            for line in lines
-            if re.match(
-                r"^\d+ Yuvarlak 10 mm, Demir Alaşımları 1000 mm × 1 adet 27 x 0.9 mm "
-                r"0,617 0,001 0,617 \d+ [\d.,]+$",
-                line,
-            )
-        ]
-        check(len(whole) == 200, "%s: every row whole on its line (%d)" % (what, len(whole)))
-        breaks[what] = [rows[0] for _, rows in pages if rows]
+        breaks[what] = check_pages(path, what, 200)
+        check(len(breaks[what]) > 3, "%s: %d pages" % (what, len(breaks[what])))
     check(breaks["saved"] == breaks["printed"], "saved and printed break alike: %s" % breaks)
 
 

@@ -1,12 +1,38 @@
 """The offer's PDF as any reader of it finds it: its text through poppler's pdftotext (page by
-page), its pages and size through pdfinfo, its fonts through pdffonts; and the checks the
-end-to-end tests make of it against the hand-typed offers of worked_examples.ini."""
+page), its pages and size through pdfinfo, its fonts through pdffonts; a printer's PostScript
+made a PDF by Ghostscript to be read the same way; and the checks the end-to-end tests make of
+it against the hand-typed offers of worked_examples.ini."""
 
 import re
 import subprocess
 
 from examples import section
 from harness import check
+
+
+# The head row's texts as a reader of the PDF finds them; a head may wrap in its cell.
+HEADS = ["No", "Ürün", "Miktar × Adet", "Testere", "Miktarı", "Firesi", "Toplam", "kg fiyatı"]
+
+
+def pdf_of_postscript(postscript, pdf):
+    """The PDF Ghostscript makes of a PostScript job (a printer's own interpreter reads it the
+    same way); None where it makes none."""
+    made = subprocess.run(
+        [
+            "gs",
+            "-q",
+            "-dSAFER",
+            "-dBATCH",
+            "-dNOPAUSE",
+            "-sDEVICE=pdfwrite",
+            "-sOutputFile=" + pdf,
+            postscript,
+        ],
+        capture_output=True,
+        text=True,
+        timeout=120,
+    )
+    return pdf if made.returncode == 0 and pdf_pages(pdf) else None
 
 
 def pdf_text(path, page=None):
@@ -61,3 +87,74 @@ def check_totals(text, offer, what):
             re.search(r"Fiyatı olmayan satırl?a?r?: %s\." % re.escape(s["no price"]), body),
             "%s: the lines without a price named (%s)" % (what, s["no price"]),
         )
+
+
+def rows_by_page(path):
+    """Each page's text and the numbers of the rows on it, from the PDF."""
+    pages = []
+    for page in range(1, pdf_pages(path) + 1):
+        text = pdf_text(path, page)
+        numbers = [int(m) for m in re.findall(r"^\s*(\d+)\s+Yuvarlak ", text, re.M)]
+        pages.append((text, numbers))
+    return pages
+
+
+def check_pages(path, what, lines):
+    """An offer of A's bar at `lines` prices, page by page: on every page the head row and
+    "Sayfa k / N" at its foot; every row whole on one line of one page, rows 1 to `lines` in
+    order. Returns the first row of each page."""
+    pages = rows_by_page(path)
+    for number, (text, rows) in enumerate(pages, 1):
+        body = flat(text)
+        check(
+            all(head in body for head in HEADS),
+            "%s: page %d has the head row" % (what, number),
+        )
+        check(
+            body.endswith("Sayfa %d / %d" % (number, len(pages))),
+            "%s: page %d ends with Sayfa %d / %d" % (what, number, number, len(pages)),
+        )
+    numbers = [n for _, rows in pages for n in rows]
+    check(
+        numbers == list(range(1, lines + 1)),
+        "%s: rows 1 to %d in order, each once" % (what, lines),
+    )
+    whole = [
+        line
+        for text, _ in pages
+        for line in map(flat, text.splitlines())
+        if re.match(
+            r"^\d+ Yuvarlak 10 mm, Demir Alaşımları 1000 mm × 1 adet 27 x 0.9 mm "
+            r"0,617 0,001 0,617 \d+ [\d.,]+$",
+            line,
+        )
+    ]
+    check(len(whole) == lines, "%s: every row whole on its line (%d)" % (what, len(whole)))
+    return [rows[0] for _, rows in pages if rows]
+
+
+def check_rows_as_shown(text, rows, what):
+    """Each row of the quote window's table, every cell as the window shows it, on one line of
+    the PDF with its number, in order."""
+    lines = [flat(line) for line in text.splitlines()]
+    for number, row in enumerate(rows, 1):
+        wanted = " ".join([str(number)] + [cell for cell in row if cell])
+        # The PDF's bar cell joins the shape and size and the grade with a comma.
+        wanted = wanted.replace(row[0] + " " + row[1], row[0] + ", " + row[1], 1)
+        found = [line for line in lines if line.startswith(str(number) + " ")]
+        check(
+            any(_cells_in_order(line, wanted) for line in found),
+            "%s: line %d as the window shows it: %r in %r" % (what, number, wanted, found),
+        )
+
+
+def _cells_in_order(line, wanted):
+    # The PDF has the price per kilogram between Toplam and Tutarı, which the window's table
+    # does not show: every shown cell must come in order, other texts may stand between.
+    at = 0
+    for word in wanted.split():
+        at = line.find(word, at)
+        if at < 0:
+            return False
+        at += len(word)
+    return True

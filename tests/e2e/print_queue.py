@@ -1,7 +1,8 @@
 """A CUPS server of the test's own (its own cupsd, listening only on a socket in its folder)
-with a capture queue: a file: device whose one filter passes the program's PDF through as it
-came, so what the program sent to the printer can be read back. Programs reach it through
-CUPS_SERVER. Nothing of the machine's own CUPS is used or changed."""
+with a capture queue: a file: device whose one filter passes the job through as it came (the
+PDF Qt sends on Linux, the PostScript of Wine's printer driver), so what the program sent to
+the printer can be read back. Programs reach it through CUPS_SERVER (Wine too, which shows the
+queue as a Windows printer). Nothing of the machine's own CUPS is used or changed."""
 
 import os
 import subprocess
@@ -32,6 +33,7 @@ _PPD = """*PPD-Adobe: "4.3"
 *TTRasterizer: Type42
 *cupsVersion: 2.4
 *cupsFilter2: "application/pdf application/pdf 0 gziptoany"
+*cupsFilter2: "application/postscript application/postscript 0 gziptoany"
 *OpenUI *PageSize/Page Size: PickOne
 *OrderDependency: 10 AnySetup *PageSize
 *DefaultPageSize: A4
@@ -63,7 +65,7 @@ class PrintServer:
         self.folder = tempfile.mkdtemp(prefix="agirlik-cups-")
         os.chmod(self.folder, 0o755)
         self.socket = os.path.join(self.folder, "cups.sock")
-        self.captured = os.path.join(self.folder, "captured.pdf")
+        self.captured = os.path.join(self.folder, "captured")
         for sub in ("etc", "spool", "tmp", "cache", "state", "log", "etc/ppd"):
             os.makedirs(os.path.join(self.folder, sub), exist_ok=True)
         os.chmod(os.path.join(self.folder, "tmp"), 0o1777)
@@ -86,6 +88,7 @@ class PrintServer:
         with open(self.ppd, "w") as ppd:
             ppd.write(_PPD)
         self.environment = dict(os.environ, CUPS_SERVER=self.socket)
+        self._taken = 0  # the completed jobs captured_job has given
         self.process = start(
             [
                 "/usr/sbin/cupsd",
@@ -120,17 +123,21 @@ class PrintServer:
         """The completed jobs' lines (lpstat -W completed)."""
         return self._tool("lpstat", "-W", "completed", "-o", QUEUE).stdout.splitlines()
 
-    def captured_pdf(self, seconds=30):
-        """The path of what the queue captured once a job has completed, or None."""
+    def captured_job(self, seconds=30):
+        """The path of what the queue captured once one more job has completed than at the
+        call before (the file holds the last job), or None."""
 
         def done():
             return (
-                self.jobs_done()
+                len(self.jobs_done()) > self._taken
                 and os.path.exists(self.captured)
                 and os.path.getsize(self.captured) > 0
             )
 
-        return self.captured if first_value(done, seconds) else None
+        if not first_value(done, seconds):
+            return None
+        self._taken = len(self.jobs_done())
+        return self.captured
 
     def stop(self):
         self.process.terminate()

@@ -7,17 +7,25 @@ kind's Start menu shortcut; worked examples typed into three panels with real X 
 calculated by F1, the results read back as a user copies them (Ctrl+C into the clipboard, which
 Wine shares with X); the program file's version information; the window against the drawing it
 shows (background and Hesapla pictures); the warning for an empty input; the quote of many
-lines (F3 from three panels, F2, a line deleted in the quote window); and each kind's
+lines (F3 from three panels, F2, a line deleted in the quote window); the offer saved as a
+PDF through Windows' save dialog and printed through Qt's preview and Wine's print dialog to a
+Windows printer, both read back; and each kind's
 uninstaller, run as the list of installed programs runs it, removing every file, shortcut and
 registry entry of its own install and nothing of the other. Then, for each kind, an install
 into a folder of the user's choosing (/D=, Turkish letters in its path) upgraded there by an
 install without /D=, and removed by its entry's uninstaller with nothing else; and, in a prefix
 that reports Windows 11, the installed program's window the same as on Windows 10, pixel for
-pixel.
+pixel; and an offer of three pages saved and printed, breaking at the same rows.
+
+The Windows printer is the capture queue of a CUPS server the test starts (print_queue.py)
+before any Wine: Wine shows the queues of the server its CUPS_SERVER names as Windows'
+printers, the default one as Windows' default. What Wine's PostScript driver sent is kept, and
+read back as the PDF Ghostscript makes of it.
 
     scripts/virtual_screen windows_e2e.py OUTPUT_FOLDER [SCENARIO...]
 
-Three scenarios: both_kinds_of_install, the_users_own_folder and the_window_on_windows11.
+Four scenarios: both_kinds_of_install, the_users_own_folder, the_window_on_windows11 and
+the_offer_on_many_pages.
 The first is one chained walk, and must be: the two kinds of install go into one prefix and
 are checked against each other (the same files, nothing of one where the other installs, each
 uninstaller leaving the other's install alone), and the program is used where that walk
@@ -26,7 +34,8 @@ Wine's start-up in a fresh prefix is paid once for all; each leaves its prefix w
 installed, so any one runs alone and in any order.
 
 A screenshot of the window is saved to OUTPUT_FOLDER/window.png, and of its start on Windows 10
-and 11 to start-windows10.png and start-windows11.png.
+and 11 to start-windows10.png and start-windows11.png; the offers saved and printed to
+teklif.pdf, yazdirilan.ps (and .pdf), uzun.pdf, uzun-yazdirilan.ps (and .pdf).
 """
 
 import getpass
@@ -41,10 +50,19 @@ import pefile
 import window
 from window import CLIENT, PICTURE, QUOTE_WINDOW, TITLE, centre, place
 from wine import Wine
-from desk import D, D5, TYPED, clipboard, put_on_clipboard, type_examples
-from examples import quote_of
+from desk import D, D5, TYPED, clipboard, enter, put_on_clipboard, type_examples
+from examples import EXAMPLES, quote_of
 from harness import check, chosen, expect_soon, first_value, output_folder, run
-from offer_pdf import check_pdf_form, check_totals, flat, pdf_text
+from offer_pdf import (
+    check_pages,
+    check_pdf_form,
+    check_rows_as_shown,
+    check_totals,
+    flat,
+    pdf_of_postscript,
+    pdf_text,
+)
+from print_queue import QUEUE, PrintServer
 from x_screen import click, require_virtual_screen, warning_box, window_named, xdotool
 
 OUT = output_folder()
@@ -57,6 +75,8 @@ UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + AP
 
 IMAGE3 = centre("Image3")
 SAVE_DIALOG = "Teklifi PDF olarak kaydet"
+PREVIEW = "Yazdırma Önizlemesi: .*"  # Qt's own Turkish title, then the document's name
+PRINT_DIALOG = "Yazdır"  # Wine's print dialog, in Turkish
 # Places where the window shows the drawing and no control: (picture, x, y, width, height),
 # the same place in the window and in the picture: the four shape cells and the left of the
 # banner, 3 pixels inside their painted edges, and the four Hesapla pictures.
@@ -171,13 +191,17 @@ class Prefixes:
     """The Wine prefixes the scenarios run in: one of each Windows, made when a scenario first
     needs it and shared by the scenarios after it, which find it with nothing installed."""
 
-    def __init__(self):
+    def __init__(self, printers):
         self._made = {}
+        self.printers = printers  # the test's print server, whose queue is Windows' printer
 
     def windows(self, version):
         """The prefix that reports that Windows ("10" or "11")."""
         if version not in self._made:
-            wine = self._made[version] = Wine(windows=None if version == "10" else version)
+            wine = self._made[version] = Wine(
+                windows=None if version == "10" else version,
+                environment=self.printers.environment,
+            )
             build = wine.build()
             check(
                 (build or 0) >= 22000 if version == "11" else build < 22000,
@@ -272,6 +296,7 @@ def both_kinds_of_install(prefixes):
         warning(window)
         quote_of_many_lines(window)
         offer_saved_as_pdf(window)
+        offer_printed(window, prefixes.printers)
     wine.end_programs()
     uninstall(wine, FOR_ME, before)
     uninstall(wine, FOR_ALL, before)
@@ -527,28 +552,224 @@ def quote_of_many_lines(window):
     # manager, leaves its X window mapped.)
 
 
-def offer_saved_as_pdf(window):
-    """Ctrl+S in the quote window (B and A left in it): Windows' save dialog, as Wine shows it,
-    given the file's path by keys; the PDF read back on this side, A4, its fonts embedded, its
-    Turkish letters, totals and words as typed by hand."""
-    path = os.path.join(os.path.abspath(OUT), "teklif.pdf")
+def saved_through_the_dialog(name):
+    """Ctrl+S: Windows' save dialog, as Wine shows it, given the file's path (in OUT) by keys;
+    the path once the file is there, or None."""
+    path = os.path.join(os.path.abspath(OUT), name)
     if os.path.exists(path):
         os.remove(path)
     xdotool("key", "ctrl+s")
     dialog = window_named(SAVE_DIALOG, 30)
     if not check(dialog, "Ctrl+S opens Windows' save dialog"):
-        return
+        return None
     xdotool("windowfocus", "--sync", dialog)
     xdotool("key", "End", "shift+Home")
     xdotool("type", "--delay", "20", "Z:" + path.replace("/", "\\"))
     xdotool("key", "Return")
-    if not check(first_value(lambda: os.path.exists(path), 30), "the offer is saved as a PDF"):
+    saved = first_value(lambda: os.path.exists(path), 30)
+    return path if check(saved, "the offer is saved as a PDF (%s)" % name) else None
+
+
+def offer_saved_as_pdf(window):
+    """Ctrl+S in the quote window (B and A left in it): Windows' save dialog, as Wine shows it,
+    given the file's path by keys; the PDF read back on this side, A4, its fonts embedded, its
+    Turkish letters, totals and words as typed by hand."""
+    path = saved_through_the_dialog("teklif.pdf")
+    if not path:
         return
     check_pdf_form(path, "saved under Wine")
     text = flat(pdf_text(path))
     for part in ("FİYAT TEKLİFİ", "Geçerlilik", "Sayfa 1 / 1"):
         check(part in text, "saved under Wine: %s" % part)
     check_totals(text, "offer B A", "saved under Wine")
+
+
+def printed_through_the_preview(printers, name):
+    """Ctrl+P: Qt's print preview; its print button, the last of its toolbar, clicked (the
+    preview's buttons take no keyboard focus, and under Wine there is no accessibility bus to
+    say where they are: the button is found on the screen); Wine's print dialog, its printer
+    Windows' default, the test's capture queue, accepted by Return with the pointer over it
+    (Wine without a window manager gives the keys to the window under the pointer). What the
+    queue kept, the PostScript of Wine's printer driver, is left in OUT as NAME.ps and read
+    back as the PDF Ghostscript makes of it, NAME.pdf; that PDF's path, or None."""
+    xdotool("key", "ctrl+p")
+    preview = window_named(PREVIEW, 60)
+    if not check(preview, "Ctrl+P opens Qt's print preview, titled in Turkish"):
+        return None
+    button = last_toolbar_button(preview)
+    if not check(button, "the preview shows its toolbar, the print button last"):
+        return None
+    xdotool("mousemove", *map(str, button), "click", "1")
+    dialog = window_named(PRINT_DIALOG, 30)
+    if not check(dialog, "the preview's print button opens Windows' print dialog"):
+        return None
+    x, y, width, height = geometry(dialog)
+    xdotool("mousemove", str(x + width // 2), str(y + height - 20))
+    xdotool("windowfocus", "--sync", dialog)
+    xdotool("key", "Return")
+    captured = printers.captured_job(120)
+    if not check(captured, "the job reaches %s (%s)" % (QUEUE, printers.jobs_done())):
+        return None
+    check(
+        first_value(lambda: not windows_named_like(PREVIEW), 30),
+        "the preview closes once the offer is printed",
+    )
+    postscript = os.path.join(os.path.abspath(OUT), name + ".ps")
+    shutil.copyfile(captured, postscript)
+    with open(postscript, "rb") as job:
+        sent = job.read()
+    check(
+        sent.startswith(b"%!PS-Adobe-3.0") and b"Wine PostScript Driver" in sent[:200],
+        "what was sent is the PostScript of Wine's printer driver: %r" % sent[:60],
+    )
+    # Wine's driver clips only where the program's painting clips; a text clipped to its box
+    # loses what reaches past it (the dots of the title's capital İ, while its text still
+    # reads back whole).
+    check(b" rectclip" not in sent, "nothing on the printed pages is clipped")
+    pdf = pdf_of_postscript(postscript, os.path.join(os.path.abspath(OUT), name + ".pdf"))
+    check(pdf, "Ghostscript reads the printed job (%s)" % postscript)
+    return pdf
+
+
+def geometry(window):
+    """A window's place and size on the screen: x, y, width, height."""
+    shell = dict(
+        line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).split()
+    )
+    return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def windows_named_like(pattern):
+    return subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^" + pattern + "$"],
+        capture_output=True,
+        text=True,
+    ).stdout.split()
+
+
+TOOLBAR = (4, 28)  # the rows of the preview's toolbar that its icons cover
+
+
+def last_toolbar_button(preview):
+    """The screen point of the middle of the preview toolbar's last button: the rightmost
+    pixel of the toolbar's rows that is not its background, less half an icon. Once the
+    preview has drawn (two screenshots alike), or None."""
+    x, y, width, _ = geometry(preview)
+    top, bottom = TOOLBAR
+
+    def strip():
+        return subprocess.run(
+            [
+                "import",
+                "-window",
+                preview,
+                "-crop",
+                "%dx%d+0+%d" % (width, bottom - top, top),
+                "-depth",
+                "8",
+                "rgb:-",
+            ],
+            capture_output=True,
+            timeout=30,
+        ).stdout
+
+    def settled():
+        one = strip()
+        time.sleep(0.25)
+        return one if one and one == strip() else None
+
+    pixels = first_value(settled, 30)
+    if not pixels:
+        return None
+    background = pixels[3 * (width - 2) : 3 * (width - 1)]
+    for column in range(width - 2, 0, -1):
+        for row in range(bottom - top):
+            at = 3 * (row * width + column)
+            if sum(abs(a - b) for a, b in zip(pixels[at : at + 3], background)) > 60:
+                return x + column - 10, y + (top + bottom) // 2
+    return None
+
+
+def rows_of(*names):
+    """The quote window's rows of the examples, cell by cell (shape and size, grade, length x
+    count, blade, Miktarı, Firesi, Toplam, Tutarı), from their quote lines, which F2 copied as
+    the window shows them."""
+    rows = []
+    for name in names:
+        line = EXAMPLES[name].quote_line.strip()
+        bar, grade, rest = line.split(", ", 2)
+        cut, figures = rest.split(": ", 1)
+        length, _, blade = cut.partition(", testere ")
+        found = dict(re.findall(r"(Miktarı|Firesi|Toplam|Tutarı) ([\d.,]+)", figures))
+        rows.append(
+            [bar, grade, length, blade]
+            + [found.get(key, "") for key in ("Miktarı", "Firesi", "Toplam", "Tutarı")]
+        )
+    return rows
+
+
+def offer_printed(window, printers):
+    """Ctrl+P in the quote window (B and A left in it, as saved): printed through Qt's preview
+    and Wine's print dialog to the capture queue, which Wine shows as Windows' default printer;
+    what reached the queue read back: A4, its fonts sent with it, every row as the window shows
+    it, the head, the Turkish letters, the totals and the words as typed by hand, one page as
+    saved."""
+    pdf = printed_through_the_preview(printers, "yazdirilan")
+    if not pdf:
+        return
+    check_pdf_form(pdf, "printed under Wine")
+    text = pdf_text(pdf)
+    body = flat(text)
+    for part in ("FİYAT TEKLİFİ", "Ağırlık hesaplama programı", "Geçerlilik", "Sayfa 1 / 1"):
+        check(part in body, "printed under Wine: %s" % part)
+    check_rows_as_shown(text, rows_of("B", "A"), "printed under Wine")
+    check_totals(text, "offer B A", "printed under Wine")
+
+
+# Lines of A's bar at as many prices: three pages of rows (53 a page under Wine).
+MANY_LINES = 150
+
+
+def the_offer_on_many_pages(prefixes):
+    """A quote of 150 lines (A's bar, each line at its own price typed into the price box,
+    added by F3), saved as a PDF and printed through GDI to the capture queue: both read back
+    page by page (the head row and "Sayfa k / N" on every page, every row whole and in order),
+    and the printed pages break at the same rows as the saved PDF's."""
+    wine = prefixes.windows("10")
+    setup = wine.run(SETUP, "/S", FOR_ME.switch)
+    check(setup.returncode == 0, "the installer runs (exit %d)" % setup.returncode)
+    window = start_from_shortcut(wine, FOR_ME)
+    if window:
+        many_pages(window, prefixes.printers)
+    wine.end_programs()
+    run_entry_uninstaller(wine, FOR_ME)  # the prefix as it was
+
+
+def many_pages(window, printers):
+    enter(window, EXAMPLES["A"])  # the price box is typed last, and keeps the keyboard
+    xdotool("key", "F3")
+    for price in range(2, MANY_LINES + 1):
+        xdotool("key", "--delay", "5", "End", "shift+Home")
+        xdotool("type", "--delay", "5", str(price))
+        xdotool("key", "F3")
+    put_on_clipboard()
+    xdotool("key", "F2")
+    expect_soon(
+        lambda: len((clipboard() or "").splitlines()),
+        MANY_LINES + 1,
+        "F2 copies the quote's %d lines and their grand total" % MANY_LINES,
+        seconds=60,
+    )
+    saved = saved_through_the_dialog("uzun.pdf")
+    printed = printed_through_the_preview(printers, "uzun-yazdirilan")
+    if not check(saved and printed, "the %d-line offer saved and printed" % MANY_LINES):
+        return
+    breaks = {
+        what: check_pages(path, what, MANY_LINES)
+        for what, path in (("saved", saved), ("printed", printed))
+    }
+    check(len(breaks["saved"]) > 2, "saved: %d pages with rows" % len(breaks["saved"]))
+    check(breaks["saved"] == breaks["printed"], "saved and printed break alike: %s" % breaks)
 
 
 def warning(window):
@@ -604,19 +825,29 @@ def run_entry_uninstaller(wine, kind):
     return parts
 
 
-SCENARIOS = [both_kinds_of_install, the_users_own_folder, the_window_on_windows11]
+SCENARIOS = [
+    both_kinds_of_install,
+    the_users_own_folder,
+    the_window_on_windows11,
+    the_offer_on_many_pages,
+]
 
 
 def main():
     scenarios = chosen(SCENARIOS)
     require_virtual_screen()
-    prefixes = Prefixes()
+    # Before any Wine starts: Wine takes the server's queues as Windows' printers when a
+    # prefix starts, and the prefixes are shared by the scenarios.
+    printers = PrintServer()
+    prefixes = Prefixes(printers)
     try:
         for scenario in scenarios:
             print("-- " + scenario.__name__, flush=True)
             scenario(prefixes)
     finally:
         prefixes.end()
+        printers.stop()
+        shutil.rmtree(printers.folder, ignore_errors=True)
 
 
 run(
@@ -628,6 +859,9 @@ run(
         "import": "imagemagick",
         "localedef": "libc-bin",
         "pdftotext": "poppler-utils",
+        "cupsd": "cups-daemon",
+        "lpadmin": "cups-client",
+        "gs": "ghostscript",
     },
     accessibility=False,
 )

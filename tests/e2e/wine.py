@@ -20,9 +20,11 @@ with open(_WINE_ENV_FILE, encoding="utf-8") as _f:
 
 class Wine:
     """A fresh Wine prefix of the test's own, on the test's X server; windows="11" makes it
-    report Windows 11 (Wine's own reports Windows 10)."""
+    report Windows 11 (Wine's own reports Windows 10). Its Windows programs run in the
+    environment given (the test's own by default): a print server's CUPS_SERVER there makes
+    that server's queues Windows' printers."""
 
-    def __init__(self, windows=None):
+    def __init__(self, windows=None, environment=None):
         self.prefix = tempfile.mkdtemp(prefix="agirlik-wine-")
         # Made under a Turkish locale, so that Wine's Windows has a Turkish desk's code page
         # (1254): the shortcut keeps its target also as a path in that code page, and with
@@ -38,7 +40,11 @@ class Wine:
         if not os.path.exists(os.path.join(locales, "tr_TR.UTF-8", "LC_CTYPE")):
             raise RuntimeError("the Turkish locale could not be compiled (package locales)")
         self.env = dict(
-            os.environ, **WINE_ENV, WINEPREFIX=self.prefix, LOCPATH=locales, LC_ALL="tr_TR.UTF-8"
+            environment or os.environ,
+            **WINE_ENV,
+            WINEPREFIX=self.prefix,
+            LOCPATH=locales,
+            LC_ALL="tr_TR.UTF-8"
         )
         self.run("wineboot", "-i")
         if windows:
