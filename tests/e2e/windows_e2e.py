@@ -601,7 +601,11 @@ def printed_through_the_preview(printers, name):
         return None
     xdotool("mousemove", *map(str, button), "click", "1")
     dialog = window_named(PRINT_DIALOG, 30)
-    if not check(dialog, "the preview's print button opens Windows' print dialog"):
+    if not check(dialog, "the preview's print button (at %d, %d) opens the print dialog" % button):
+        # What the screen showed instead, to be looked at.
+        shot = os.path.join(OUT, name + "-screen.png")
+        subprocess.run(["import", "-window", "root", shot], timeout=30)
+        print("screenshot: " + shot)
         return None
     x, y, width, height = geometry(dialog)
     xdotool("mousemove", str(x + width // 2), str(y + height - 20))
@@ -653,12 +657,13 @@ TOOLBAR = (4, 28)  # the rows of the preview's toolbar that its icons cover
 def last_toolbar_button(preview):
     """The screen point of the middle of the preview toolbar's last button: the rightmost
     pixel of the toolbar's rows that is not its background, less half an icon. Once the
-    preview has drawn (two screenshots alike), or None."""
-    x, y, width, _ = geometry(preview)
+    preview stands still (its place, size and toolbar the same in two looks half a second
+    apart: under load it may show before it has its size), or None."""
     top, bottom = TOOLBAR
 
-    def strip():
-        return subprocess.run(
+    def look():
+        x, y, width, _ = geometry(preview)
+        strip = subprocess.run(
             [
                 "import",
                 "-window",
@@ -672,15 +677,17 @@ def last_toolbar_button(preview):
             capture_output=True,
             timeout=30,
         ).stdout
+        return (x, y, width, strip) if len(strip) == 3 * width * (bottom - top) else None
 
     def settled():
-        one = strip()
-        time.sleep(0.25)
-        return one if one and one == strip() else None
+        one = look()
+        time.sleep(0.5)
+        return one if one and one == look() else None
 
-    pixels = first_value(settled, 30)
-    if not pixels:
+    found = first_value(settled, 30)
+    if not found:
         return None
+    x, y, width, pixels = found
     background = pixels[3 * (width - 2) : 3 * (width - 1)]
     for column in range(width - 2, 0, -1):
         for row in range(bottom - top):
