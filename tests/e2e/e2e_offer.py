@@ -54,6 +54,14 @@ def quote_rows():
     return t[1] if t else None
 
 
+def rows_once(count, seconds=30):
+    """The quote window's rows once the quote has that many lines, each a list of its cells."""
+    expect_soon(
+        lambda: len(quote_rows() or []), count, "%d lines in the quote" % count, seconds=seconds
+    )
+    return quote_rows()
+
+
 def has_focus(name):
     return lambda: atspi.focused(APP.find(quote_spoken(name)))
 
@@ -126,8 +134,7 @@ def the_offer_saved_through_the_file_dialog(window, folder):
     totals and the words as typed by hand."""
     for name in ("A", "D", "B"):
         add(window, name)
-    expect_soon(lambda: len(quote_rows() or []), 3, "three lines in the quote")
-    rows = quote_rows()
+    rows = rows_once(3)
     type_terms(CUSTOMER)
     path = save_through_the_dialog(os.path.join(folder, "teklif.pdf"))
     if not check(path, "the offer is saved where the dialog was told"):
@@ -152,8 +159,7 @@ def a_line_without_a_price(window, folder):
     click(window, *centre("fiyat1"))
     xdotool("key", "End", "shift+Home", "BackSpace", "F3")
     add(window, "D")
-    expect_soon(lambda: len(quote_rows() or []), 3, "three lines in the quote")
-    rows = quote_rows()
+    rows = rows_once(3)
     type_terms(CUSTOMER)
     path = save_through_the_dialog(os.path.join(folder, "fiyatsiz.pdf"))
     if not check(path, "the offer is saved"):
@@ -184,8 +190,7 @@ def a_folder_it_cannot_write(window, folder):
     closes it, the keyboard is back in the quote window; the quote and the customer are as
     they were, and the next save, to a folder that can be written, holds both."""
     add(window, "A")
-    expect_soon(lambda: len(quote_rows() or []), 1, "one line in the quote")
-    rows = quote_rows()
+    rows = rows_once(1)
     type_terms(CUSTOMER)
     unwritable = "/sys/teklif.pdf"
     if not answer_the_save_dialog(unwritable):
@@ -273,8 +278,7 @@ def the_offer_printed_through_cups(window, folder, server):
     the queue kept is the offer, A4, its fonts embedded, every figure as the window shows it."""
     for name in ("A", "D", "B"):
         add(window, name)
-    expect_soon(lambda: len(quote_rows() or []), 3, "three lines in the quote")
-    rows = quote_rows()
+    rows = rows_once(3)
     type_terms(CUSTOMER)
     printed = print_through_the_preview(server, folder)
     if not printed:
@@ -287,8 +291,7 @@ def a_printer_that_cannot_start(window, folder, server):
     begin (its spool file has nowhere to go, as on a full disk): the warning names the printer
     and is read out, nothing reaches the queue, and the quote is as it was."""
     add(window, "A")
-    expect_soon(lambda: len(quote_rows() or []), 1, "one line in the quote")
-    rows = quote_rows()
+    rows = rows_once(1)
     asked_from = APP.focused_name()
     if not send_to_the_printer():
         return
@@ -312,7 +315,7 @@ def two_hundred_lines(window, folder, server):
         xdotool("key", "--delay", "5", "End", "shift+Home")
         xdotool("type", "--delay", "5", str(price))
         xdotool("key", "F3")
-    expect_soon(lambda: len(quote_rows() or []), 200, "200 lines in the quote", seconds=60)
+    rows_once(200, seconds=60)
     saved = save_through_the_dialog(os.path.join(folder, "uzun.pdf"))
     printed = print_through_the_preview(server, folder)
     if not check(saved and printed, "the 200-line offer saved and printed"):
