@@ -1,5 +1,7 @@
 #include "amount_words.h"
 
+#include "decimal.h"
+
 #include <vector>
 
 namespace agirlik {
@@ -77,18 +79,11 @@ const CurrencyRow& currencyRow(Currency currency)
 std::optional<std::string> amountInWords(std::string_view amount, Currency currency,
                                          const NumberFormat& format)
 {
-    // sumNumbers of the one text checks its form and gives it back without leading zeros.
-    const std::optional<std::string> checked = sumNumbers({amount}, 2, format);
-    if (!checked)
+    const std::optional<Decimal> value = Decimal::readShown(amount, 2, format);
+    if (!value)
         return std::nullopt;
-    const std::string_view text(*checked);
-    const std::size_t sign = text.find(format.decimalSign);
-    std::string whole;
-    for (char c : text.substr(0, sign))
-        if (c != format.groupSeparator)
-            whole += c;
-    const std::string_view cents = text.substr(sign + 1);
-    std::optional<std::string> words = wholeInWords(whole.empty() ? "0" : whole);
+    const std::string cents = value->fractionDigits();
+    std::optional<std::string> words = wholeInWords(value->wholeDigits());
     if (!words)
         return std::nullopt;
     const CurrencyRow& row = currencyRow(currency);

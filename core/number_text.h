@@ -21,32 +21,14 @@
 //   spreadsheetFormat("39.250,243") -> "#,##0.000"
 //   spreadsheetFormat("1000")       -> "#,##0"
 
+#include "number_format.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace agirlik {
-
-enum class NegativeForm {
-    Parentheses,        // (1,5)
-    LeadingMinus,       // -1,5
-    LeadingMinusSpace,  // - 1,5
-    TrailingMinus,      // 1,5-
-    TrailingSpaceMinus, // 1,5 -
-};
-
-// The five regional settings by which number texts are read and written.
-struct NumberFormat {
-    char decimalSign = ',';
-    char groupSeparator = '.';
-    int groupSize = 3;       // digits in a group; 0 writes no separators
-    bool leadingZero = true; // "0,5" rather than ",5"
-    NegativeForm negative = NegativeForm::LeadingMinus;
-};
-
-// The text without the blanks (spaces, tabs) around it, which a reading ignores.
-std::string_view trimBlanks(std::string_view text);
 
 // The double nearest to the decimal number the text writes, or no number.
 // Blanks (spaces, tabs) around the number are ignored. What is left must be digits with at
@@ -65,7 +47,7 @@ std::optional<std::string> writeNumber(double value, int decimals, const NumberF
 // The exact sum of number texts that each have exactly `decimals` decimals, as writeNumber
 // writes them: digits, group separators before the decimal sign, no sign. The texts are added
 // digit by digit, never as binary fractions, so the sum is that of what they show, to the last
-// digit and of any size. No text when a text is not of that form.
+// digit and of any size (through Decimal). No text when a text is not of that form.
 std::optional<std::string> sumNumbers(const std::vector<std::string_view>& texts, int decimals,
                                       const NumberFormat& format = {});
 

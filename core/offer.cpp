@@ -1,7 +1,9 @@
 #include "offer.h"
 
+#include "decimal.h"
 #include "words.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace agirlik {
@@ -24,8 +26,6 @@ constexpr std::array<std::string_view, 12> kMonths{"Ocak",  "Şubat",   "Mart", 
                                                    "Mayıs", "Haziran", "Temmuz", "Ağustos",
                                                    "Eylül", "Ekim",    "Kasım",  "Aralık"};
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // A whole number of at most `maxDigits` digits, blanks around it ignored.
 std::optional<int> readWhole(std::string_view text, std::size_t maxDigits)
 {
@@ -41,41 +41,28 @@ std::optional<int> readWhole(std::string_view text, std::size_t maxDigits)
     return value;
 }
 
-// A rate of up to three whole digits and two decimals, in hundredths: "8,5" is 850.
-std::optional<int> readRate(std::string_view text, const NumberFormat& format)
+// A rate of at most two decimals, as typed: "8,5" is 8,5 %. A group separator is no part of a
+// rate: "8.5" is a slip for "8,5", not 85 %.
+std::optional<Decimal> readRate(std::string_view text, const NumberFormat& format)
 {
-    text = trimBlanks(text);
-    const std::size_t sign = text.find(format.decimalSign);
-    const std::string_view whole = text.substr(0, sign);
-    const std::string_view fraction =
-        sign == std::string_view::npos ? std::string_view{} : text.substr(sign + 1);
-    if (fraction.size() > 2 || (whole.empty() && fraction.empty()))
+    if (text.find(format.groupSeparator) != std::string_view::npos)
         return std::nullopt;
-    const std::optional<int> units = whole.empty() ? 0 : readWhole(whole, 3);
-    if (!units)
+    const std::optional<Decimal> rate = Decimal::read(text, format);
+    if (!rate || rate->decimals() > 2)
         return std::nullopt;
-    int hundredths = 0;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const char c = i < fraction.size() ? fraction[i] : '0';
-        if (!isDigit(c))
-            return std::nullopt;
-        hundredths = hundredths * 10 + (c - '0');
-    }
-    return *units * 100 + hundredths;
+    return rate;
 }
 
-// The whole digits and the two decimals of an amount written as a cost is, as one string of
-// digits: "1.234,50" -> "123450".
-std::optional<std::string> centsOf(std::string_view amount, const NumberFormat& format)
+// A rate in hundredths of a percent as a fraction of the whole: 2000 (20 %) is 0,2000.
+Decimal rateFraction(int hundredths)
 {
-    const std::optional<std::string> checked = sumNumbers({amount}, 2, format);
-    if (!checked)
-        return std::nullopt;
-    std::string digits;
-    for (char c : *checked)
-        if (isDigit(c))
-            digits += c;
-    return digits;
+    return Decimal::units(static_cast<unsigned>(hundredths), 4);
+}
+
+// The KDV of an amount: rounded to two decimals as a cost is, an exact half up.
+Decimal kdvOf(const Decimal& amount, int rateHundredths)
+{
+    return (amount * rateFraction(rateHundredths)).rounded(2);
 }
 
 std::string withUnit(std::string figure, std::string_view unit)
@@ -120,64 +107,29 @@ std::variant<OfferTerms, OfferTermProblem> readOfferTerms(const OfferTermTexts& 
 
     if (trimBlanks(texts.kdvRate).empty())
         return OfferTermProblem{OfferField::KdvRate, kRateEmpty};
-    const std::optional<int> rate = readRate(texts.kdvRate, format);
-    if (!rate) {
-        const std::string_view typed = trimBlanks(texts.kdvRate);
-        const bool digits = typed.find_first_not_of("0123456789") == std::string_view::npos;
-        return OfferTermProblem{OfferField::KdvRate, digits ? kRateOutOfRange : kRateNotANumber};
-    }
-    if (*rate > 10000)
+    const std::optional<Decimal> rate = readRate(texts.kdvRate, format);
+    if (!rate)
+        return OfferTermProblem{OfferField::KdvRate, kRateNotANumber};
+    if (*rate > Decimal::units(100, 0))
         return OfferTermProblem{OfferField::KdvRate, kRateOutOfRange};
-    terms.kdvRateHundredths = *rate;
+    // At most 100,00: five digits.
+    const Decimal hundredths = rate->rounded(2);
+    terms.kdvRateHundredths = std::stoi(hundredths.wholeDigits() + hundredths.fractionDigits());
     return terms;
 }
 
 std::string kdvRateText(int hundredths, const NumberFormat& format)
 {
-    std::string text = std::to_string(hundredths / 100);
-    const int fraction = hundredths % 100;
-    if (fraction != 0) {
-        text += format.decimalSign;
-        text += static_cast<char>('0' + fraction / 10);
-        if (fraction % 10 != 0)
-            text += static_cast<char>('0' + fraction % 10);
-    }
-    return text;
+    return Decimal::units(static_cast<unsigned>(std::max(hundredths, 0)), 2).trimmed().text(format);
 }
 
 std::optional<std::string> percentOf(std::string_view amount, int rateHundredths,
                                      const NumberFormat& format)
 {
-    const std::optional<std::string> cents = centsOf(amount, format);
-    if (!cents || rateHundredths < 0 || rateHundredths > 10000)
+    const std::optional<Decimal> cost = Decimal::readShown(amount, 2, format);
+    if (!cost || rateHundredths < 0 || rateHundredths > 10000)
         return std::nullopt;
-    // cents × rate, digit by digit from the right (least significant first).
-    std::string product;
-    int carry = 0;
-    for (auto digit = cents->rbegin(); digit != cents->rend(); ++digit) {
-        const int place = (*digit - '0') * rateHundredths + carry;
-        product += static_cast<char>('0' + place % 10);
-        carry = place / 10;
-    }
-    for (; carry > 0; carry /= 10)
-        product += static_cast<char>('0' + carry % 10);
-    // The product is in ten-thousandths of a cent: drop four digits, an exact half and more
-    // going up, as a cost's rounding does.
-    product.resize(std::max<std::size_t>(product.size(), 7), '0');
-    const bool up = product[3] >= '5';
-    std::string result(product.rbegin(), product.rend() - 4);
-    if (up) {
-        std::size_t i = result.size();
-        while (i > 0 && result[i - 1] == '9')
-            result[--i] = '0';
-        if (i == 0)
-            result.insert(result.begin(), '1');
-        else
-            ++result[i - 1];
-    }
-    result.insert(result.end() - 2, format.decimalSign);
-    // sumNumbers groups it and drops the leading zeros.
-    return sumNumbers({result}, 2, format);
+    return kdvOf(*cost, rateHundredths).text(format);
 }
 
 std::optional<OfferTotals> offerTotals(std::span<const Calculation> lines, const OfferTerms& terms,
@@ -193,14 +145,15 @@ std::optional<OfferTotals> offerTotals(std::span<const Calculation> lines, const
             totals.linesWithoutCost.push_back(i + 1);
     if (!sum->cost)
         return totals;
-    const std::optional<std::string> kdv = percentOf(*sum->cost, terms.kdvRateHundredths, format);
-    const std::optional<std::string> grand =
-        kdv ? sumNumbers({*sum->cost, *kdv}, 2, format) : std::nullopt;
-    const std::optional<std::string> words =
-        grand ? amountInWords(*grand, terms.currency, format) : std::nullopt;
+    const std::optional<Decimal> subtotal = Decimal::readShown(*sum->cost, 2, format);
+    if (!subtotal || terms.kdvRateHundredths < 0 || terms.kdvRateHundredths > 10000)
+        return std::nullopt;
+    const Decimal kdv = kdvOf(*subtotal, terms.kdvRateHundredths);
+    const std::string grand = (*subtotal + kdv).text(format);
+    const std::optional<std::string> words = amountInWords(grand, terms.currency, format);
     if (!words)
         return std::nullopt;
-    totals.money = OfferMoney{*sum->cost, *kdv, *grand, *words};
+    totals.money = OfferMoney{*sum->cost, kdv.text(format), grand, *words};
     return totals;
 }
 

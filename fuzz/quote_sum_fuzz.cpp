@@ -1,9 +1,11 @@
-// Fuzzes the digit-by-digit sums of the quote: sumNumbers over any list of number texts, and
-// the grand total of a quote of any number of lines, against exact integer arithmetic. The
+// Fuzzes the digit-by-digit sums of the quote: sumNumbers over any list of number texts, the
+// grand total of a quote of any number of lines, and the exact decimal's difference, order,
+// product by a rate and rounding, against exact integer arithmetic. The
 // numbers are made as whole counts of their last decimal (a value's text is written here from
 // its integer, not by the core), so every expected sum is exact; long runs of one number and
 // numbers of all nines reach the carries past the widest figure.
 
+#include "decimal.h"
 #include "fuzz_checks.h"
 #include "number_text.h"
 #include "quote.h"
@@ -163,14 +165,48 @@ void checkGrandTotal(FuzzedDataProvider& fuzz)
         check(*sum->cost == textOf(cost, 2, {}), "the cost total is not the exact sum", *sum->cost);
 }
 
+// The difference of two figures, their order, a figure times a rate in hundredths of a percent
+// and its rounding back to the figure's decimals, an exact half away from zero: what the KDV,
+// the kilograms left of a weight and the weight search rest on.
+void checkDecimal(FuzzedDataProvider& fuzz)
+{
+    const NumberFormat& format = kFormats[fuzz.ConsumeIntegralInRange<std::size_t>(0, 3)];
+    const int decimals = fuzz.ConsumeIntegralInRange<int>(0, 4);
+    const Exact a = numberFrom(fuzz);
+    const Exact b = numberFrom(fuzz);
+    const std::optional<Decimal> x =
+        Decimal::readShown(textOf(a, decimals, format), decimals, format);
+    const std::optional<Decimal> y =
+        Decimal::readShown(textOf(b, decimals, format), decimals, format);
+    check(x && y, "a figure is not read");
+
+    const Decimal difference = *x - *y;
+    const std::string magnitude = textOf(a >= b ? a - b : b - a, decimals, format);
+    const std::string expected = (a < b ? "-" : "") + magnitude;
+    check(difference.text(format) == expected, "the difference is not the exact difference",
+          difference.text(format) + " != " + expected);
+    check((*x < *y) == (a < b) && (*x == *y) == (a == b), "the order is not the numbers' order");
+    check(difference + *y == *x, "a difference added back is not the number");
+
+    const auto rate = fuzz.ConsumeIntegralInRange<unsigned>(0, 10000);
+    // a × rate has decimals + 4 decimals; rounded back to `decimals`, the four dropped digits
+    // are 5000 or more for a round up.
+    const Exact product = a * rate;
+    const Exact rounded = product / 10000 + (product % 10000 >= 5000 ? 1 : 0);
+    const Decimal got = (*x * Decimal::units(rate, 4)).rounded(decimals);
+    check(got.text(format) == textOf(rounded, decimals, format),
+          "a rate's product is not rounded exactly", got.text(format));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider fuzz(data, size);
-    if (fuzz.ConsumeBool())
-        checkSum(fuzz);
-    else
-        checkGrandTotal(fuzz);
+    switch (fuzz.ConsumeIntegralInRange<int>(0, 2)) {
+    case 0: checkSum(fuzz); break;
+    case 1: checkGrandTotal(fuzz); break;
+    default: checkDecimal(fuzz); break;
+    }
     return 0;
 }

@@ -123,6 +123,8 @@ TEST(Offer, TermsThatCannotBePrintedNameTheirField)
         {"rate negative", {.kdvRate = "-20"}, OfferField::KdvRate, "KDV oranı"},
         {"rate over 100", {.kdvRate = "100,01"}, OfferField::KdvRate, "100"},
         {"rate of many digits", {.kdvRate = "1000"}, OfferField::KdvRate, "100"},
+        {"rate of many digits and decimals", {.kdvRate = "1000,5"}, OfferField::KdvRate, "100"},
+        {"rate of twenty digits", {.kdvRate = "99999999999999999999"}, OfferField::KdvRate, "100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +152,9 @@ TEST(Offer, TermsReadAsTyped)
         {"a rate of two decimals", {.kdvRate = "0,25"}, 1, 25, "0,25"},
         {"a rate from its comma", {.kdvRate = ",5"}, 1, 50, "0,5"},
         {"the whole of it", {.kdvRate = "100"}, 1, 10000, "100"},
+        {"the whole of it with its decimals", {.kdvRate = "100,00"}, 1, 10000, "100"},
+        {"a leading zero", {.kdvRate = "08"}, 1, 800, "8"},
+        {"decimals written out", {.kdvRate = "20,00"}, 1, 2000, "20"},
         {"today only", {.validityDays = "0"}, 0, 2000, "20"},
         {"a year", {.validityDays = " 365 "}, 365, 2000, "20"},
     };
