@@ -40,7 +40,7 @@ public:
     void add(int count)
     {
         box("adet1")->setText(QString::number(count));
-        m_window->tuskontrol(kKeyCodeAddToQuote, 1);
+        m_window->tuskontrol(keyCode(kAddToQuoteKey), 1);
     }
     void addLines(int lines)
     {

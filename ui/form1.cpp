@@ -49,6 +49,35 @@ QFont textFont(int pixelSize)
 
 } // namespace
 
+std::span<const Form1::Action> Form1::actions()
+{
+    // The window's actions, in the order of the spoken help. A new action is a row here and the
+    // function it runs: its key, its shortcut and its words in the help follow. The quote
+    // window's table (quote_window.cpp) has the keys it shares with this window too.
+    // clang-format off
+    static const Action table[] = {
+        {.name = "hesapla", .key = QKeyCombination(kCalculateKey), .does = "paneli hesaplar",
+         .onPanel = &Form1::calculatePanel},
+        {.name = "teklifeEkle", .key = QKeyCombination(kAddToQuoteKey),
+         .does = "hesabı teklife ekler", .onPanel = &Form1::addToQuote},
+        {.name = "kopyala", .key = QKeyCombination(kQuoteKey), .does = "teklifi panoya kopyalar",
+         .run = &Form1::copyQuote},
+        // From either window to the other: the quote window is this window's, so one key of
+        // the application serves both ways.
+        {.name = "pencereDegistir", .key = QKeyCombination(kSwitchWindowKey),
+         .does = "teklif penceresine geçer", .run = &Form1::switchWindows,
+         .context = Qt::ApplicationShortcut},
+        {.name = "agirliktanBul", .key = QKeyCombination(kFromWeightKey),
+         .does = "ağırlıktan uzunluk ya da adet bulur", .onPanel = &Form1::askFromWeight},
+        {.name = "yazdir", .key = kPrintOfferKey, .does = "teklifin baskı önizlemesini açar",
+         .run = &Form1::previewOffer},
+        {.name = "pdfKaydet", .key = kSaveOfferKey, .does = "teklifi PDF olarak kaydeder",
+         .run = &Form1::saveOffer},
+    };
+    // clang-format on
+    return table;
+}
+
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -86,33 +115,8 @@ Form1::Form1(QWidget* parent)
             [] { QDesktopServices::openUrl(makerSite()); });
 
     m_notice = new Notice(this);
-    auto* quoteKey = new QShortcut(kQuoteKey, this);
-    quoteKey->setContext(Qt::WindowShortcut);
-    // Held down, it copies and tells once where the system marks the key's repeats as such
-    // (Windows does; X with detectable auto-repeat should). On a virtual X server some repeats
-    // come unmarked (seen: 1 s held told twice).
-    quoteKey->setAutoRepeat(false);
-    connect(quoteKey, &QShortcut::activated, this, &Form1::copyQuote);
-    // From either window to the other: the quote window is this window's, so one key of the
-    // application serves both ways.
-    auto* switchKey = new QShortcut(kSwitchWindowKey, this);
-    switchKey->setContext(Qt::ApplicationShortcut);
-    switchKey->setAutoRepeat(false);
-    connect(switchKey, &QShortcut::activated, this, &Form1::switchWindows);
-    for (const auto& [key, output] : {std::pair{kPrintOfferKey, OfferOutput::Preview},
-                                      std::pair{kSaveOfferKey, OfferOutput::Pdf}}) {
-        // The quote window's own actions have the same keys (quote_window.cpp).
-        auto* offerKey = new QShortcut(key, this, [this, output] { giveOffer(output); });
-        offerKey->setContext(Qt::WindowShortcut);
-        offerKey->setAutoRepeat(false);
-    }
-    const auto shown = [](QKeySequence key) { return key.toString(QKeySequence::NativeText); };
-    setAccessibleDescription(
-        QStringLiteral("F1 paneli hesaplar, F3 hesabı teklife ekler. %1 teklifi panoya kopyalar. "
-                       "%2 teklif penceresine geçer. F5 ağırlıktan uzunluk ya da adet bulur. "
-                       "%3 teklifin baskı önizlemesini açar, %4 teklifi PDF olarak kaydeder.")
-            .arg(shown(quoteKey->key()), shown(switchKey->key()), shown(kPrintOfferKey),
-                 shown(kSaveOfferKey)));
+    makeShortcuts();
+    describe();
 
     setTabOrder();
     m_panels[0]->inputs().first()->setFocus();
@@ -126,6 +130,31 @@ Form1::Form1(QWidget* parent)
 const QuoteLines& Form1::quote() const { return m_quote->lines(); }
 
 QUrl Form1::makerSite() { return QUrl(QString::fromLatin1(identity::kSite)); }
+
+void Form1::makeShortcuts()
+{
+    for (const Action& a : actions()) {
+        if (!a.run)
+            continue;
+        auto* shortcut = new QShortcut(a.key, this);
+        shortcut->setObjectName(QString::fromLatin1(a.name));
+        shortcut->setContext(a.context);
+        // Held down, it acts and tells once where the system marks the key's repeats as such
+        // (Windows does; X with detectable auto-repeat should). On a virtual X server some
+        // repeats come unmarked (seen: F2 held 1 s told twice).
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, a.run);
+    }
+}
+
+void Form1::describe()
+{
+    // "F1 paneli hesaplar. F3 hesabı teklife ekler. ... Ctrl+S teklifi PDF olarak kaydeder."
+    QStringList told;
+    for (const Action& a : actions())
+        told << keySentence(a.key, a.does);
+    setAccessibleDescription(told.join(u' '));
+}
 
 void Form1::setTabOrder()
 {
@@ -142,13 +171,13 @@ void Form1::tuskontrol(int keyCode, int panelNumber)
     if (panelNumber < 1 || panelNumber > static_cast<int>(m_panels.size()))
         return;
     Panel& panel = *m_panels[static_cast<std::size_t>(panelNumber - 1)];
-    if (keyCode == kKeyCodeF1)
-        panel.calculate();
-    else if (keyCode == kKeyCodeAddToQuote)
-        addToQuote(panel);
-    else if (keyCode == kKeyCodeFromWeight)
-        askFromWeight(panel);
+    // Modifiers are not looked at: Shift+F1 calculates as F1 does.
+    for (const Action& a : actions())
+        if (a.onPanel && keyCode == agirlik::keyCode(a.key.key()))
+            return (this->*a.onPanel)(panel);
 }
+
+void Form1::calculatePanel(Panel& panel) { panel.calculate(); }
 
 void Form1::askFromWeight(Panel& panel)
 {
@@ -161,7 +190,7 @@ void Form1::askFromWeight(Panel& panel)
         from->setFocus(Qt::OtherFocusReason);
     if (const std::optional<WeightAnswer>& answer = box.taken()) {
         panel.writeAnswer(answer->sought, fromCore(answer->text));
-        tuskontrol(kKeyCodeF1, panel.number());
+        panel.calculate();
     }
 }
 
@@ -178,7 +207,8 @@ void Form1::copyQuote()
     const PanelsToQuote panels = panelsToQuote(m_panels);
     if (!panels.calculations.empty())
         putOnClipboard(makeQuote(panels.calculations));
-    const QString told = panelsCopiedText(panels.calculations.size(), panels.changed);
+    const QString told =
+        panelsCopiedText(panels.calculations.size(), panels.changed, keyText(kCalculateKey));
     signAndAnnounce(told, told);
 }
 
@@ -209,7 +239,7 @@ void Form1::switchWindows()
         makeQuoteWindow().showAndEnter();
 }
 
-void Form1::giveOffer(OfferOutput output)
+void Form1::offerAs(OfferOutput output)
 {
     const std::span<const Calculation> quoted = m_quote->lines().lines();
     std::vector<Calculation> lines(quoted.begin(), quoted.end());
@@ -233,10 +263,8 @@ QuoteWindow& Form1::makeQuoteWindow()
     if (!m_quoteWindow) {
         m_quoteWindow = new QuoteWindow(*m_quote, this);
         connect(m_quoteWindow, &QuoteWindow::copyAsked, this, &Form1::copyQuote);
-        connect(m_quoteWindow, &QuoteWindow::printAsked, this,
-                [this] { giveOffer(OfferOutput::Preview); });
-        connect(m_quoteWindow, &QuoteWindow::saveAsked, this,
-                [this] { giveOffer(OfferOutput::Pdf); });
+        connect(m_quoteWindow, &QuoteWindow::printAsked, this, &Form1::previewOffer);
+        connect(m_quoteWindow, &QuoteWindow::saveAsked, this, &Form1::saveOffer);
     }
     return *m_quoteWindow;
 }

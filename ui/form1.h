@@ -5,10 +5,12 @@
 #include "offer_output.h"
 #include "quote_lines.h"
 
+#include <QKeySequence>
 #include <QUrl>
 #include <QWidget>
 
 #include <array>
+#include <span>
 
 namespace agirlik {
 
@@ -23,11 +25,26 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
+    // One of the window's actions: its name, its key, what it does (for the spoken help, after
+    // the key: "F1 paneli hesaplar"), and what it runs: on the panel of the input the key went
+    // down in (the panels pass the key's code to tuskontrol, and every key-down counts, held
+    // keys included), or as a shortcut of this window or, by its context, of both windows
+    // (which acts once however long its key is held).
+    struct Action {
+        const char* name = nullptr;
+        QKeyCombination key;
+        const char* does = nullptr;
+        void (Form1::*onPanel)(Panel&) = nullptr;
+        void (Form1::*run)() = nullptr;
+        Qt::ShortcutContext context = Qt::WindowShortcut;
+    };
+    static std::span<const Action> actions();
+
     // The maker's web site, behind the name plate.
     static QUrl makerSite();
 
-    // The key dispatcher: F1 (code 112) in any input of a panel calculates that panel, F3
-    // (code 114) adds its calculation to the quote, F5 (code 116) asks from a weight.
+    // The key dispatcher: the key code of a panel's action (112 for F1, keyCode in keys.h) in
+    // any input of a panel runs that action on the panel; any other code does nothing.
     void tuskontrol(int keyCode, int panelNumber);
 
     // F5 in an input: the box that finds the panel's length or count from a weight; the
@@ -54,7 +71,8 @@ public:
 
     // Ctrl+P and Ctrl+S, from either window: the offer of what F2 copies, on the terms typed
     // in the quote window, in the print preview or saved as a PDF (offer_output.h).
-    void giveOffer(OfferOutput output);
+    void previewOffer() { offerAs(OfferOutput::Preview); }
+    void saveOffer() { offerAs(OfferOutput::Pdf); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,7 +80,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void makeShortcuts();
+    void describe();
     void setTabOrder();
+    // F1: the panel calculated, its results announced.
+    void calculatePanel(Panel& panel);
+    void offerAs(OfferOutput output);
     QuoteWindow& makeQuoteWindow();
     // Shows the sign on the banner and has the screen reader say the spoken text.
     void signAndAnnounce(const QString& sign, const QString& spoken);

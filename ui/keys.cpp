@@ -4,12 +4,16 @@
 
 namespace agirlik {
 
-int keyCode(const QKeyEvent& event)
+int keyCode(const QKeyEvent& event) { return keyCode(static_cast<Qt::Key>(event.key())); }
+
+QString keyText(QKeyCombination key)
 {
-    const int key = event.key();
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return kKeyCodeF1 + (key - Qt::Key_F1);
-    return 0;
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+QString keySentence(QKeyCombination key, const char* does)
+{
+    return keyText(key) + u' ' + QString::fromUtf8(does) + u'.';
 }
 
 } // namespace agirlik

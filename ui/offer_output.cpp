@@ -1,6 +1,7 @@
 #include "offer_output.h"
 
 #include "core_text.h"
+#include "keys.h"
 #include "offer_document.h"
 
 #include <QDateTime>
@@ -138,8 +139,9 @@ void preview(const Offer& offer, const QString& summary, QWidget* parent)
 #else
 void preview(const Offer&, const QString&, QWidget* parent)
 {
-    warn(parent, QStringLiteral("Bu yapıda yazdırma önizlemesi yok: teklifi Ctrl+S ile PDF "
-                                "olarak kaydedip oradan yazdırın."));
+    warn(parent, QStringLiteral("Bu yapıda yazdırma önizlemesi yok: teklifi %1 ile PDF olarak "
+                                "kaydedip oradan yazdırın.")
+                     .arg(keyText(kSaveOfferKey)));
 }
 #endif
 

@@ -63,20 +63,11 @@ std::span<const QuoteWindow::Action> QuoteWindow::actions()
     return table;
 }
 
-namespace {
-
-QString shownKey(QKeyCombination key)
-{
-    return QKeySequence(key).toString(QKeySequence::NativeText);
-}
-
-} // namespace
-
 QString QuoteWindow::keyText(const char* name)
 {
     for (const Action& a : actions())
         if (qstrcmp(a.name, name) == 0)
-            return shownKey(a.key);
+            return agirlik::keyText(a.key);
     return {};
 }
 
@@ -143,7 +134,7 @@ QBoxLayout* QuoteWindow::makeActions()
     for (const Action& a : actions()) {
         const QString text = QString::fromUtf8(a.text);
         auto* action = new QAction(
-            a.button ? QStringLiteral("%1 (%2)").arg(text, shownKey(a.key)) : text, this);
+            a.button ? QStringLiteral("%1 (%2)").arg(text, agirlik::keyText(a.key)) : text, this);
         action->setObjectName(QString::fromLatin1(a.name));
         action->setShortcut(a.key);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -168,8 +159,8 @@ void QuoteWindow::describe()
     // "F2 teklifi kopyalar. Ctrl+Up seçili satırı yukarı taşır. ... F6 ana pencereye döner."
     QStringList told;
     for (const Action& a : actions())
-        told << shownKey(a.key) + u' ' + QString::fromUtf8(a.does) + u'.';
-    told << shownKey(QKeyCombination(kSwitchWindowKey)) + QStringLiteral(" ana pencereye döner.");
+        told << keySentence(a.key, a.does);
+    told << keySentence(kSwitchWindowKey, "ana pencereye döner");
     setAccessibleDescription(told.join(u' '));
 }
 
@@ -291,7 +282,7 @@ QString QuoteWindow::totalText() const
 {
     if (const std::optional<GrandTotal> sum = grandTotal(m_model.lines().lines()))
         return fromCore(grandTotalText(*sum));
-    return emptyQuoteText();
+    return emptyQuoteText(agirlik::keyText(kAddToQuoteKey));
 }
 
 int QuoteWindow::chosen() const

@@ -37,15 +37,17 @@ QString quoteWindowTitle() { return QStringLiteral("Teklif"); }
 
 QString quoteTableName() { return QStringLiteral("Teklif satırları"); }
 
-QString emptyQuoteText()
+QString emptyQuoteText(const QString& addKey)
 {
-    return QStringLiteral("Teklifte satır yok: ana pencerede F3 panelin hesabını ekler.");
+    return QStringLiteral("Teklifte satır yok: ana pencerede %1 panelin hesabını ekler.")
+        .arg(addKey);
 }
 
-QString panelsCopiedText(std::size_t panels, const QStringList& changed)
+QString panelsCopiedText(std::size_t panels, const QStringList& changed,
+                         const QString& calculateKey)
 {
     if (panels == 0)
-        return QStringLiteral("Kopyalanacak hesap yok: önce F1 ile hesaplayın.");
+        return QStringLiteral("Kopyalanacak hesap yok: önce %1 ile hesaplayın.").arg(calculateKey);
     QString told = QStringLiteral("%1 panelin teklifi kopyalandı.").arg(panels);
     // The quote holds each panel's last calculation, inputs and results together; a panel
     // changed since then is named, so the user can calculate it again and copy anew.

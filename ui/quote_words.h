@@ -15,14 +15,16 @@ namespace agirlik {
 
 class QuoteLines;
 
-// The quote window: its title, its table's spoken name, and its total line with no line.
+// The quote window: its title, its table's spoken name, and its total line with no line (which
+// names the key that adds one).
 QString quoteWindowTitle();
 QString quoteTableName();
-QString emptyQuoteText();
+QString emptyQuoteText(const QString& addKey);
 
 // F2 with no line added: how many panels were copied, and which changed after their
-// calculation; or that there was nothing to copy.
-QString panelsCopiedText(std::size_t panels, const QStringList& changed);
+// calculation; or that there was nothing to copy (and which key calculates).
+QString panelsCopiedText(std::size_t panels, const QStringList& changed,
+                         const QString& calculateKey);
 // F2 with lines: how many were copied.
 QString linesCopiedText(std::size_t lines);
 

@@ -5,6 +5,7 @@
 #include "core_text.h"
 #include "input_controls.h"
 #include "key_filter.h"
+#include "keys.h"
 #include "layout.h"
 #include "quote.h"
 #include "shapes.h"
@@ -103,9 +104,10 @@ WeightBox::WeightBox(Shape shape, const PanelTexts& texts, QWidget* window)
     bold.setBold(true);
     m_answer->setFont(bold);
 
-    auto* keys = new QLabel(QStringLiteral("Enter cevabı panele yazar ve hesaplar; Esc "
-                                           "hiçbir şeyi değiştirmeden kapatır."),
-                            this);
+    auto* keys = new QLabel(
+        QStringLiteral("%1 cevabı panele yazar ve hesaplar; %2 hiçbir şeyi değiştirmeden kapatır.")
+            .arg(keyText(Qt::Key_Enter), keyText(Qt::Key_Escape)),
+        this);
     keys->setObjectName(QStringLiteral("tuslar"));
     keys->setWordWrap(true);
     auto* find = new QLabel(QStringLiteral("Bulunacak:"), this);

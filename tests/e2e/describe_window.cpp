@@ -1,6 +1,7 @@
 // Writes what the window is, for the end-to-end tests, as JSON: its client size, every control
 // of the window as the program makes it (name, place, spoken name, kind, a list's entries), the
-// tab order it is made to have, and the places of the painted picture the tests look at; and
+// tab order it is made to have, the places of the painted picture the tests look at, and its
+// actions (their keys, where they act) and spoken description; and
 // the quote window as F6 makes it (its title, its controls, its table's columns, its actions
 // and their keys, its spoken description, the offer's fields with their labels and keys and
 // their tab order). The tests
@@ -14,6 +15,7 @@
 #include "application.h"
 #include "form1.h"
 #include "inputs.h"
+#include "keys.h"
 #include "layout.h"
 #include "offer_fields.h"
 #include "quote_window.h"
@@ -70,6 +72,15 @@ QString spokenName(QWidget* control)
         return control->accessibleName();
     const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
     return a ? a->text(QAccessible::Name) : QString();
+}
+
+// An action of a window's table: its key as Qt writes it whatever the language (what the
+// README names), and as the window shows and speaks it.
+QJsonObject actionOf(const char* name, QKeyCombination key)
+{
+    return {{"name", name},
+            {"key", QKeySequence(key).toString(QKeySequence::PortableText)},
+            {"shown_key", agirlik::keyText(key)}};
 }
 
 QJsonObject controlOf(QWidget* control)
@@ -188,15 +199,13 @@ int main(int argc, char* argv[])
         o.remove("place");
         quoteControls.append(o);
     }
-    // Its actions as its table gives them: the key as the window shows it, and as Qt writes it
-    // whatever the language (what the README names).
+    // Its actions as its table gives them, each with whether it has a button.
     QJsonArray actions;
-    for (const agirlik::QuoteWindow::Action& a : agirlik::QuoteWindow::actions())
-        actions.append(
-            QJsonObject{{"name", a.name},
-                        {"key", QKeySequence(a.key).toString(QKeySequence::PortableText)},
-                        {"shown_key", QKeySequence(a.key).toString(QKeySequence::NativeText)},
-                        {"button", a.button}});
+    for (const agirlik::QuoteWindow::Action& a : agirlik::QuoteWindow::actions()) {
+        QJsonObject o = actionOf(a.name, a.key);
+        o["button"] = a.button;
+        actions.append(o);
+    }
     const QJsonObject quoteWindow{{"title", quote.windowTitle()},
                                   {"controls", quoteControls},
                                   {"columns", columns},
@@ -215,6 +224,19 @@ int main(int argc, char* argv[])
             weightSpoken[child->objectName()] = spokenName(child);
     const QJsonObject weightBox{{"titles", weightTitles}, {"spoken", weightSpoken}};
 
+    // The main window's actions as its table gives them, each with where it acts: in a panel's
+    // inputs, anywhere in this window, or in both windows.
+    QJsonArray mainActions;
+    for (const agirlik::Form1::Action& a : agirlik::Form1::actions()) {
+        QJsonObject o = actionOf(a.name, a.key);
+        o["acts_in"] = a.onPanel                              ? "panel"
+                       : a.context == Qt::ApplicationShortcut ? "both windows"
+                                                              : "window";
+        mainActions.append(o);
+    }
+    const QJsonObject mainWindow{{"actions", mainActions},
+                                 {"description", window.accessibleDescription()}};
+
     const QJsonObject description{{"program", program},
                                   {"files", files},
                                   {"title", window.windowTitle()},
@@ -222,6 +244,7 @@ int main(int argc, char* argv[])
                                   {"controls", controls},
                                   {"tab_order", tabOrder},
                                   {"picture", picture},
+                                  {"main_window", mainWindow},
                                   {"quote_window", quoteWindow},
                                   {"weight_box", weightBox}};
     QFile file(QString::fromLocal8Bit(argv[1]));

@@ -23,7 +23,7 @@ import time
 import tty
 
 from examples import sentence
-from window import FILES, TITLE, centre, entries
+from window import FILES, MAIN_WINDOW, TITLE, centre, entries
 from harness import check, output_folder, run, start
 from x_screen import require_virtual_screen, start_program, xdotool
 
@@ -381,9 +381,11 @@ def a_blind_users_walk():
     check(len(results) == 1, "the results are heard once, not at the warning: %s" % results)
     told = [u for u in heard if "teklifi kopyalandı" in u or "Kopyalanacak hesap yok" in u]
     check(len(told) == 2, "each press of the quote key is told once: %s" % told)
+    # Every key of the window's table of actions, with what it does, heard together.
+    keys = [a.strip() + "." for a in MAIN_WINDOW["description"].split(".") if a.strip()]
     check(
-        any("F2 teklifi panoya kopyalar" in u and "F3 hesabı teklife ekler" in u for u in heard),
-        "the window's description names the quote's keys",
+        any(all(k in u for k in keys) for u in heard),
+        "the window's description names its keys: %s" % keys,
     )
     # A line added from the main window leaves the reader where the user is: the quote's
     # table is first heard when F6 takes the focus there.

@@ -13,6 +13,9 @@ nothing but its output folder and scenarios:
     place("d4") -> (327, 501, 90, 19)      centre("d4") -> (372, 510)
     spoken("d4") -> "Lama , Sac, Genişlik mm"      entries("birim1") -> ["MM", "CM", "M", "BOY"]
 
+Its actions, as its table has them: MAIN_WINDOW["actions"] -> [{"name": "hesapla", "key":
+"F1", "shown_key": "F1", "acts_in": "panel"}, ...] ("panel", "window" or "both windows"), and
+MAIN_WINDOW["description"], what a screen reader hears of the window's keys.
 And the quote window, as F6 makes it: QUOTE_WINDOW["title"] -> "Teklif",
 QUOTE_WINDOW["columns"] -> its table's heads, quote_spoken("teklifSatirlari") -> "Teklif satırları";
 its offer's fields in their tab order, OFFER_TAB_ORDER -> ["musteri", ...], each with its label
@@ -40,7 +43,8 @@ CONTROLS = {c["name"]: c for c in _WINDOW["controls"]}
 TAB_ORDER = _WINDOW["tab_order"]
 CLIENT = tuple(_WINDOW["client"])  # width, height
 PICTURE = _WINDOW["picture"]  # "Banner", "NamePlate": places; "RowTop", "RowHeight" ...
-QUOTE_WINDOW = _WINDOW["quote_window"]  # "title", "columns", "controls"
+MAIN_WINDOW = _WINDOW["main_window"]  # "actions", "description"
+QUOTE_WINDOW = _WINDOW["quote_window"]  # "title", "columns", "controls", "actions", ...
 _QUOTE_CONTROLS = {c["name"]: c for c in QUOTE_WINDOW["controls"]}
 OFFER_TAB_ORDER = QUOTE_WINDOW["offer_tab_order"]
 _WEIGHT_BOX = _WINDOW["weight_box"]  # "titles" by panel, "spoken" by control name
