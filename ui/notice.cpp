@@ -8,8 +8,8 @@ Notice::Notice(QWidget* window) : QLabel(window)
 {
     setObjectName(QStringLiteral("notice"));
     // What the sign says is announced to screen readers by whoever shows it (the quote key,
-    // F3); exploring the window, they find the sign by its name, its last text as its
-    // description.
+    // F3); exploring the window, they find the sign by its name, its text while it shows as
+    // its description.
     setAccessibleName(QStringLiteral("Bildirim"));
     setGeometry(layout::kNotice.x, layout::kNotice.y, layout::kNotice.w, layout::kNotice.h);
     setWordWrap(true);
@@ -27,7 +27,7 @@ Notice::Notice(QWidget* window) : QLabel(window)
 
     m_timer.setSingleShot(true);
     m_timer.setInterval(layout::kNoticeMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
+    connect(&m_timer, &QTimer::timeout, this, &Notice::clearText);
 }
 
 void Notice::showText(const QString& text)
@@ -36,6 +36,13 @@ void Notice::showText(const QString& text)
     setAccessibleDescription(text);
     show();
     m_timer.start();
+}
+
+void Notice::clearText()
+{
+    hide();
+    clear();
+    setAccessibleDescription(QString());
 }
 
 } // namespace agirlik

@@ -12,10 +12,13 @@ class Notice : public QLabel {
 public:
     explicit Notice(QWidget* window);
 
-    // Shows the text for a few seconds; a new text starts the time again.
+    // Shows the text for a few seconds; a new text starts the time again. Gone from view, it
+    // is gone for screen readers too: a reader that finds the sign hears no stale text.
     void showText(const QString& text);
 
 private:
+    void clearText();
+
     QTimer m_timer;
 };
 

@@ -56,11 +56,14 @@ def the_focus_starts_in_the_first_list(window):
 
 
 def nothing_to_quote(window):
-    """F2 before any calculation says so and leaves the clipboard as it was."""
+    """F2 before any calculation says so and leaves the clipboard as it was; the sign, gone,
+    says nothing more on the accessibility bus."""
     put_on_clipboard("önceki metin")
     xdotool("key", "F2")
     expect_soon(APP.notice, NOTHING_TO_QUOTE, "F2 with nothing calculated says so")
     expect_soon(clipboard, "önceki metin", "the clipboard keeps its text", seconds=0)
+    # The sign goes after a few seconds, and a screen reader that reads it then hears nothing.
+    expect_soon(APP.notice, "", "the sign gone, the bus holds no stale sign")
 
 
 def keys_reach_the_boxes(window):

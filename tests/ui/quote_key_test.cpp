@@ -3,6 +3,7 @@
 #include "modal_boxes.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -141,10 +142,10 @@ private Q_SLOTS:
         QCOMPARE(html.count("<tr>"), 2); // the head and the panel
     }
 
-    void the_sign_covers_no_control_and_goes_away()
+    void the_sign_covers_no_control_and_goes_away_for_readers_too()
     {
         QTest::keyClick(box("d1"), Qt::Key_F2);
-        const auto* sign = find<QLabel>("notice");
+        QLabel* sign = find<QLabel>("notice");
         QVERIFY(sign->isVisible());
         QCOMPARE(sign->focusPolicy(), Qt::NoFocus);
         for (const QWidget* control : window().findChildren<QWidget*>()) {
@@ -153,7 +154,14 @@ private Q_SLOTS:
             QVERIFY2(!control->geometry().intersects(sign->geometry()),
                      qPrintable(control->objectName()));
         }
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(sign);
+        QCOMPARE(read->text(QAccessible::Description), kNothing);
         QTRY_VERIFY_WITH_TIMEOUT(!sign->isVisible(), 10000);
+        // Gone for a screen reader too, which finds the sign by its name and hears no stale text.
+        QVERIFY(read->state().invisible);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Bildirim"));
+        QCOMPARE(read->text(QAccessible::Description), QString());
+        QCOMPARE(read->text(QAccessible::Value), QString());
     }
 };
 
