@@ -51,7 +51,7 @@ public:
     // boxes (and announced, unless the caller says more of them), or the warning box and then
     // the focus on the input it names. True when the results came without a warning.
     enum class Results { Announced, Shown };
-    bool calculate(Results results = Results::Announced);
+    bool calculate(Results told = Results::Announced);
 
     // The panel's texts and list positions as they stand.
     PanelTexts texts() const;
