@@ -63,8 +63,7 @@ private:
             // the path typed.
             if (offered.isEmpty())
                 offered = files->selectedFiles().value(0);
-            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(m_path);
+            findControl<QLineEdit>(*files, QStringLiteral("fileNameEdit"))->setText(m_path);
             if (files->selectedFiles().value(0) != QFileInfo(m_path).absoluteFilePath())
                 return;
             signs << m_sign->text();

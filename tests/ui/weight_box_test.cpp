@@ -20,13 +20,13 @@ using agirlik::WeightBox;
 using agirlik::examples::example;
 using agirlik::examples::fromWeightExample;
 
-// Types into the box's weight as a user does, key by key.
-void typeWeight(WeightBox& box, const QString& text)
-{
-    WindowControls::type(box.findChild<QLineEdit*>(QStringLiteral("agirlik")), text);
-}
+QLineEdit* weightOf(const WeightBox& box) { return WindowControls::weightBoxControls(box).weight; }
 
-QLineEdit* weightOf(WeightBox& box) { return box.findChild<QLineEdit*>(QStringLiteral("agirlik")); }
+// Types into the box's weight as a user does, key by key.
+void typeWeight(const WeightBox& box, const QString& text)
+{
+    WindowControls::type(weightOf(box), text);
+}
 
 } // namespace
 
@@ -96,9 +96,8 @@ private Q_SLOTS:
     {
         fill("A");
         QString bar;
-        QVERIFY(askFromWeight("d1", [&](WeightBox& box) {
-            bar = box.findChild<QLabel*>(QStringLiteral("cubuk"))->text();
-        }));
+        QVERIFY(
+            askFromWeight("d1", [&](WeightBox& box) { bar = weightBoxControls(box).bar->text(); }));
         QCOMPARE(bar, QStringLiteral("Yuvarlak 10 mm, Demir Alaşımları, testere 27 x 0.9 mm; "
                                      "Miktar 1000 MM, Adet 1, Fiyatı 1000"));
     }
@@ -136,7 +135,7 @@ private Q_SLOTS:
         ModalBoxes warnings;
         QVERIFY(askFromWeight(input, [&](WeightBox& box) {
             if (e.sought == agirlik::Sought::Count)
-                box.findChild<QRadioButton*>(QStringLiteral("adetBul"))->click();
+                weightBoxControls(box).count->click();
             typeWeight(box, QString::fromStdString(e.wanted));
             answer = box.answerText();
             QTest::keyClick(weightOf(box), Qt::Key_Return);
@@ -238,12 +237,12 @@ private Q_SLOTS:
         fill("A");
         QVERIFY(askFromWeight("d1", [&](WeightBox& box) {
             QCOMPARE(weightOf(box)->accessibleName(), QStringLiteral("İstenen ağırlık (Kg)"));
-            auto* answer = box.findChild<QLabel*>(QStringLiteral("cevap"));
+            const QLabel* answer = weightBoxControls(box).answer;
             QCOMPARE(answer->accessibleName(), QStringLiteral("Cevap"));
             typeWeight(box, QStringLiteral("100"));
             QCOMPARE(answer->accessibleDescription(), box.answerText());
-            QAccessibleInterface* length = QAccessible::queryAccessibleInterface(
-                box.findChild<QRadioButton*>(QStringLiteral("uzunlukBul")));
+            QAccessibleInterface* length =
+                QAccessible::queryAccessibleInterface(weightBoxControls(box).length);
             QCOMPARE(length->text(QAccessible::Name), QStringLiteral("Uzunluk (MM)"));
             QVERIFY(length->state().checked);
         }));

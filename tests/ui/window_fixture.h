@@ -8,10 +8,11 @@
 // boxes are reached by panel and result; a worked example is put into its panel, or added to
 // the quote (its panel filled, then F3); a key is pressed in a control, or where the focus is;
 // the quote window and its table are reached, and a test that looks for them before there
-// is one stops, saying so.
+// is one stops, saying so; the controls of the box F5 opens are reached by name too.
 //   find<QComboBox>("stok1"), box("d2"), resultBox(2, 3) ("sonuc2_3"), results(2),
 //   type(box("d1"), "12,5"), fill("D"), add("D"), press(box("d1"), Qt::Key_F6),
-//   press(Qt::Key_Z, Qt::ControlModifier), quoteWindow(), quoteTable()
+//   press(Qt::Key_Z, Qt::ControlModifier), quoteWindow(), quoteTable(),
+//   weightBoxControls(box).weight
 
 #include "example_in_window.h"
 #include "find_control.h"
@@ -20,8 +21,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTableView>
 #include <QTest>
@@ -112,6 +115,23 @@ public:
     QTableView* quoteTable() const
     {
         return findControl<QTableView>(*quoteWindow(), QStringLiteral("teklifSatirlari"));
+    }
+
+    // The controls of the box F5 opens (weight_box.h), by their names.
+    struct WeightBoxControls {
+        QLabel* bar;          // the bar as the panel has it
+        QLineEdit* weight;    // the weight wanted
+        QRadioButton* length; // find the length
+        QRadioButton* count;  // find the count
+        QLabel* answer;
+    };
+    static WeightBoxControls weightBoxControls(const QWidget& box)
+    {
+        return {findControl<QLabel>(box, QStringLiteral("cubuk")),
+                findControl<QLineEdit>(box, QStringLiteral("agirlik")),
+                findControl<QRadioButton>(box, QStringLiteral("uzunlukBul")),
+                findControl<QRadioButton>(box, QStringLiteral("adetBul")),
+                findControl<QLabel>(box, QStringLiteral("cevap"))};
     }
 
 protected:
