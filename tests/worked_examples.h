@@ -3,7 +3,7 @@
 // benchmark use them: a panel's texts, the results it must show, its quote line and what a
 // screen reader hears.
 //   example("A").results.cost == "617,00"      grandTotal("A D") == "Genel toplam: ...\n"
-//   calculation("A"): what panel 1 keeps of example A
+//   calculation("A"), kExampleA: what panel 1 keeps of example A
 //   sentence("lines copied", {{"lines", "3"}}) == "Teklifin 3 satırı kopyalandı."
 
 #include "catalogues.h"
@@ -137,6 +137,13 @@ inline Calculation calculation(std::string_view name)
     const WorkedExample& e = example(name);
     return {e.shape, e.texts, e.results};
 }
+
+// The examples as panels remember them, for the tests that hold them as they stand.
+inline const Calculation kExampleA = calculation("A");
+inline const Calculation kExampleB = calculation("B");
+inline const Calculation kExampleC = calculation("C");
+inline const Calculation kExampleD = calculation("D");
+inline const Calculation kExampleE = calculation("E");
 
 // A section of the file by its name ("amounts in words TL"): its keys and values.
 inline const std::map<std::string, std::string, std::less<>>& section(std::string_view name)

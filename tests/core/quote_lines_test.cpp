@@ -10,10 +10,7 @@
 namespace agirlik {
 namespace {
 
-const Calculation kExampleA = examples::calculation("A");
-const Calculation kExampleB = examples::calculation("B");
-const Calculation kExampleC = examples::calculation("C");
-const Calculation kExampleD = examples::calculation("D");
+using examples::kExampleA, examples::kExampleB, examples::kExampleC, examples::kExampleD;
 
 std::string quoteText(const QuoteLines& quote) { return makeQuote(quote.lines()).text; }
 

@@ -10,11 +10,8 @@
 namespace agirlik {
 namespace {
 
-const Calculation kExampleA = examples::calculation("A");
-const Calculation kExampleB = examples::calculation("B");
-const Calculation kExampleC = examples::calculation("C");
-const Calculation kExampleD = examples::calculation("D");
-const Calculation kExampleE = examples::calculation("E");
+using examples::kExampleA, examples::kExampleB, examples::kExampleC, examples::kExampleD,
+    examples::kExampleE;
 const std::string kLineA = examples::example("A").quoteLine;
 const std::string kLineB = examples::example("B").quoteLine;
 const std::string kLineC = examples::example("C").quoteLine;
