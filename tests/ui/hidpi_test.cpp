@@ -99,13 +99,9 @@ private Q_SLOTS:
 
     void the_quote_windows_largest_lines_are_whole_at_200_percent()
     {
-        addLargestLines(window());
-        QCOMPARE(window().quote().size(), std::size(kLargestLines));
-        QWidget* quote = window().quoteWindow();
-        QVERIFY(quote && quote->isVisible());
-        QCOMPARE(quote->devicePixelRatioF(), 2.0);
-        const QStringList cut = quoteTextsCutAtEitherWidth(*quote);
+        const QStringList cut = largestLinesCut(window());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QCOMPARE(quoteWindow()->devicePixelRatioF(), 2.0);
     }
 };
 

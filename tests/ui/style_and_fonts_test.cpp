@@ -79,11 +79,7 @@ private Q_SLOTS:
 
     void the_quote_windows_largest_lines_are_whole()
     {
-        addLargestLines(window());
-        QCOMPARE(window().quote().size(), std::size(kLargestLines));
-        QWidget* quote = window().quoteWindow();
-        QVERIFY(quote && quote->isVisible());
-        const QStringList cut = quoteTextsCutAtEitherWidth(*quote);
+        const QStringList cut = largestLinesCut(window());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <iterator>
+
 // The widest texts a desk usually sees in a box: a length, a price, and results of six
 // figures before the decimal sign.
 inline const QStringList kUsualBoxTexts{QStringLiteral("12345,678"), QStringLiteral("58.875,36"),
@@ -176,14 +178,25 @@ inline void addLargestLines(const QWidget& window)
     }
 }
 
-// The quote window's texts that do not fit (quoteTextsThatDoNotFit) as it opens, and again
-// with the window narrowed to 400 px, where its table must scroll instead of cutting a text.
-inline QStringList quoteTextsCutAtEitherWidth(QWidget& quoteWindow)
+// The largest lines added (addLargestLines), then the quote window's texts that do not fit
+// (quoteTextsThatDoNotFit) as it opens, and again with the window narrowed to 400 px, where
+// its table must scroll instead of cutting a text; a line not added, or no window shown, is
+// named too. Empty when every line was added and every text is whole at both widths.
+inline QStringList largestLinesCut(const agirlik::Form1& window)
 {
-    QStringList cut = quoteTextsThatDoNotFit(quoteWindow);
-    quoteWindow.resize(400, quoteWindow.height());
-    cut << quoteTextsThatDoNotFit(quoteWindow);
-    const QTableView* table = quoteWindow.findChild<QTableView*>();
+    addLargestLines(window);
+    QStringList cut;
+    if (window.quote().size() != std::size(kLargestLines))
+        cut << QStringLiteral("%1 of the %2 largest lines added")
+                   .arg(window.quote().size())
+                   .arg(std::size(kLargestLines));
+    QWidget* quoteWindow = window.quoteWindow();
+    if (!quoteWindow || !quoteWindow->isVisible())
+        return cut << QStringLiteral("no quote window shown");
+    cut << quoteTextsThatDoNotFit(*quoteWindow);
+    quoteWindow->resize(400, quoteWindow->height());
+    cut << quoteTextsThatDoNotFit(*quoteWindow);
+    const QTableView* table = findControl<QTableView>(*quoteWindow, "teklifSatirlari");
     if (!QTest::qWaitFor([table] { return table->horizontalScrollBar()->maximum() > 0; }))
         cut << QStringLiteral("the table narrowed to 400 px does not scroll");
     return cut;
