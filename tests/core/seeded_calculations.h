@@ -1,0 +1,69 @@
+#pragma once
+// Seeded panels of every shape, unit, blade and grade, each as the panel keeps its last
+// calculation: the texts it read and hesapla's results from them.
+
+#include "catalogues.h"
+#include "hesapla.h"
+#include "quote.h"
+
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace agirlik::testing {
+
+// A calculation in one line, to compare two and see where they differ.
+inline std::string describe(const Calculation& c)
+{
+    const PanelTexts& t = c.texts;
+    const PanelResults& r = c.results;
+    return std::to_string(panelNumber(c.shape)) + " | grade " + std::to_string(t.material) +
+           " | unit " + std::to_string(t.unit) + " | blade " + std::to_string(t.blade) + " | " +
+           t.size + " | " + t.thickness + " | " + t.length + " | " + t.count + " | " + t.price +
+           " | " + r.weight + " | " + r.waste + " | " + r.total + " | " + r.cost.value_or("-");
+}
+
+inline std::vector<std::string> describe(std::span<const Calculation> lines)
+{
+    std::vector<std::string> all;
+    for (const Calculation& c : lines)
+        all.push_back(describe(c));
+    return all;
+}
+
+inline std::vector<Calculation> seededCalculations(unsigned seed)
+{
+    std::mt19937_64 random(seed);
+    const auto pick = [&random](long long low, long long high) {
+        return std::uniform_int_distribution<long long>(low, high)(random);
+    };
+    const auto decimal = [&](long long low, long long high) {
+        std::string text = std::to_string(pick(low, high));
+        if (pick(0, 2) == 0)
+            text += "," + std::to_string(pick(0, 99));
+        return text;
+    };
+    std::vector<Calculation> all;
+    for (Shape shape : kShapes)
+        for (UnitIndex unit = 0; unit < static_cast<UnitIndex>(kUnits.size()); ++unit)
+            for (BladeIndex blade = 0; blade < static_cast<BladeIndex>(kBlades.size()); ++blade)
+                for (MaterialIndex m = 0; m < static_cast<MaterialIndex>(kMaterials.size()); ++m) {
+                    PanelTexts texts;
+                    texts.material = m;
+                    texts.unit = unit;
+                    texts.blade = blade;
+                    texts.size = decimal(1, 400);
+                    if (shape == Shape::Flat)
+                        texts.thickness = decimal(1, 100);
+                    texts.length = decimal(1, unit == kUnitMM ? 6000 : 60);
+                    texts.count = unit == kUnitBoy ? "1" : std::to_string(pick(1, 40));
+                    texts.price = pick(0, 1) == 0 ? std::string() : decimal(0, 500);
+                    const Outcome out = hesapla(shape, texts);
+                    if (out.results && !out.warning)
+                        all.push_back({shape, texts, *out.results});
+                }
+    return all;
+}
+
+} // namespace agirlik::testing
