@@ -13,6 +13,7 @@ namespace {
 namespace words = reopen_words;
 
 constexpr std::string_view kNone = "yok";
+constexpr std::string_view kGrandTotalName = "Genel toplam";
 
 // Two figures of `decimals` decimals as shown: equal by value where both read as figures,
 // else as texts.
@@ -61,6 +62,22 @@ std::string changeMessage(const FigureChange& change)
     const std::string line = std::to_string(change.line);
     return fillIn(words::kFigureChanged,
                   {{"line", line}, {"figure", change.figure}, {"shown", shown}, {"now", now}});
+}
+
+void compareGrandTotal(ReopenedQuote& quote, const GrandTotal& shown, const NumberFormat& format)
+{
+    const std::optional<GrandTotal> now =
+        quote.lines.size() > 1 ? grandTotal(quote.lines, format) : std::nullopt;
+    if (now && sameFigure(shown.total, now->total, 3, format) &&
+        sameFigure(shown.cost, now->cost, 2, format))
+        return;
+    // The figures as the quote's last line writes them, after "Genel toplam: ".
+    const auto figures = [](const GrandTotal& sum) {
+        const std::string text = grandTotalText(sum);
+        return text.substr(text.find(": ") + 2);
+    };
+    quote.changes.push_back(
+        {0, kGrandTotalName, figures(shown), now ? figures(*now) : std::string()});
 }
 
 void refuseLine(ReopenedQuote& quote, std::size_t line, std::string_view what)

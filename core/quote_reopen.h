@@ -50,6 +50,11 @@ struct ReopenedQuote {
 void takeLine(ReopenedQuote& quote, std::size_t line, Shape shape, const PanelTexts& texts,
               const PanelResults& shown, const NumberFormat& format = {});
 
+// Compares the grand total the quote showed with that of the lines taken, by value; a
+// difference is told as a change of line 0.
+void compareGrandTotal(ReopenedQuote& quote, const GrandTotal& shown,
+                       const NumberFormat& format = {});
+
 // Refuses a line for what the reader found ("\"Adet\" yok").
 void refuseLine(ReopenedQuote& quote, std::size_t line, std::string_view what);
 
