@@ -16,8 +16,8 @@ namespace words = reopen_words;
 
 // The words of a quote's line, as makeQuote writes them.
 constexpr std::string_view kTimes = " × ";
-constexpr std::string_view kMillimetres = " mm";
-constexpr std::string_view kBladePrefix = "testere ";
+constexpr std::string_view kSizesEnd = " mm, ";
+constexpr std::string_view kBladeStart = ", testere ";
 constexpr std::string_view kCountSuffix = " adet";
 constexpr std::string_view kGrandTotalPrefix = "Genel toplam: ";
 constexpr std::string_view kPriceOpen = " (kg fiyatı ";
@@ -156,10 +156,11 @@ std::optional<ReadLine> readLine(std::string_view text)
         return std::nullopt;
     rest.remove_prefix(row->quoteName.size() + 1);
     read.shape = row->shape;
-    std::optional<std::string_view> sizes = cut(rest, ", ");
-    if (!sizes || !sizes->ends_with(kMillimetres))
+    // The figures may end in a decimal sign ("10," as typed), so the words around them are
+    // what the line is cut at: " mm, ", the grade's name, ", testere ".
+    std::optional<std::string_view> sizes = cut(rest, kSizesEnd);
+    if (!sizes)
         return std::nullopt;
-    sizes->remove_suffix(kMillimetres.size());
     if (row->hasThickness()) {
         const std::optional<std::string_view> width = cut(*sizes, kTimes);
         if (!width || !isFigure(*width) || !isFigure(*sizes))
@@ -172,13 +173,12 @@ std::optional<ReadLine> readLine(std::string_view text)
         read.texts.size = std::string(*sizes);
     }
 
-    const std::optional<std::string_view> grade = cut(rest, ", ");
-    if (!grade)
-        return std::nullopt;
     bool gradeFound = false;
-    for (std::size_t i = 0; i < kMaterials.size(); ++i)
-        if (kMaterials[i] == *grade) {
+    for (std::size_t i = 0; i < kMaterials.size() && !gradeFound; ++i)
+        if (rest.starts_with(kMaterials[i]) &&
+            rest.substr(kMaterials[i].size()).starts_with(", ")) {
             read.texts.material = static_cast<MaterialIndex>(i);
+            rest.remove_prefix(kMaterials[i].size() + 2);
             gradeFound = true;
         }
     if (!gradeFound)
@@ -187,11 +187,9 @@ std::optional<ReadLine> readLine(std::string_view text)
     // "2,5 m × 2 adet, testere 27 x 0.9 mm", or "2 boy".
     std::string_view lengthAndCount = rest;
     std::string_view blade;
-    if (const std::size_t at = rest.find(", "); at != std::string_view::npos) {
+    if (const std::size_t at = rest.find(kBladeStart); at != std::string_view::npos) {
         lengthAndCount = rest.substr(0, at);
-        blade = rest.substr(at + 2);
-        if (!takePrefix(blade, kBladePrefix))
-            return std::nullopt;
+        blade = rest.substr(at + kBladeStart.size());
     }
     const std::optional<std::string_view> length = cut(lengthAndCount, " ");
     if (!length || !isFigure(*length))

@@ -77,6 +77,35 @@ TEST(QuoteText, seeded_panels_of_every_shape_unit_blade_and_grade_read_back)
     EXPECT_TRUE(pasted.quote.refused.empty());
 }
 
+// A box's text may end in its decimal sign ("10," as typed, read as 10): F2 writes it so, and
+// the comma before a blank is no separator of the line's parts.
+TEST(QuoteText, figures_ending_in_the_decimal_sign_read_back)
+{
+    struct Case {
+        const char* name;
+        Shape shape;
+        PanelTexts texts;
+    };
+    const Case cases[]{
+        {"a size", Shape::Round, {.size = "10,", .length = "1000", .price = "5", .count = "1"}},
+        {"a width and a thickness", Shape::Flat,
+         {.size = "50,", .thickness = "10,", .length = "2", .price = "", .count = "2"}},
+        {"a length of whole bars", Shape::Hexagon,
+         {.unit = kUnitBoy, .size = "20", .length = "2,", .price = "2", .count = "1"}},
+        {"a length and a price", Shape::Square,
+         {.unit = 2, .size = "100", .length = "250,", .price = "1,", .count = "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome out = hesapla(c.shape, c.texts);
+        ASSERT_TRUE(out.results && !out.warning);
+        const Calculation line{c.shape, c.texts, *out.results};
+        const PastedQuote pasted = readQuoteText(makeQuote(std::span(&line, 1)).text);
+        ASSERT_FALSE(pasted.problem.has_value()) << *pasted.problem;
+        EXPECT_EQ(describe(pasted.quote.lines), describe(std::vector{line}));
+    }
+}
+
 // A mail program's line wrapped at the last blank before `width` columns (counted in bytes).
 std::string wrapped(std::string_view text, std::size_t width)
 {
