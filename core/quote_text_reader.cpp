@@ -91,15 +91,17 @@ bool takePrefix(std::string_view& text, std::string_view prefix)
     return true;
 }
 
-// A figure as the quote writes one: a non-empty text without blanks.
+// A figure as the quote writes one: a non-empty text without blanks (spaces, tabs), which a
+// quote trims from the texts it writes.
 bool isFigure(std::string_view text)
 {
-    return !text.empty() && text.find(' ') == std::string_view::npos;
+    return !text.empty() && std::none_of(text.begin(), text.end(), isBlank);
 }
 
 // "Miktarı 0,617 kg, Firesi 0,001 kg, Toplam 0,617 kg" and ", Tutarı 617,00 (kg fiyatı 1000)",
 // the price given where the cost is.
-std::optional<PanelResults> readResults(std::string_view text, std::string& price)
+std::optional<PanelResults> readResults(std::string_view text, std::string& price,
+                                        const NumberFormat& format)
 {
     const std::string kilograms = " " + std::string(kKilogramWordInText);
     PanelResults results;
@@ -125,7 +127,8 @@ std::optional<PanelResults> readResults(std::string_view text, std::string& pric
     if (!isFigure(text))
         return std::nullopt;
     results.cost = std::string(*cost);
-    price = std::string(text);
+    // As the calculation read it, which is how a quote writes it: a point is a decimal sign.
+    price = priceAsRead(text, format);
     return results;
 }
 
@@ -136,13 +139,13 @@ struct ReadLine {
 };
 
 // "Lama 50 × 10 mm, Demir Alaşımları, 2,5 m × 2 adet, testere 27 x 0.9 mm: Miktarı ...".
-std::optional<ReadLine> readLine(std::string_view text)
+std::optional<ReadLine> readLine(std::string_view text, const NumberFormat& format)
 {
     ReadLine read;
     std::optional<std::string_view> bar = cut(text, ": ");
     if (!bar)
         return std::nullopt;
-    std::optional<PanelResults> shown = readResults(text, read.texts.price);
+    std::optional<PanelResults> shown = readResults(text, read.texts.price, format);
     if (!shown)
         return std::nullopt;
     read.shown = std::move(*shown);
@@ -293,7 +296,7 @@ PastedQuote readQuoteText(std::string_view text, const NumberFormat& format)
         if (last && !read.empty())
             if ((grandTotalShown = readGrandTotal(line)))
                 continue;
-        std::optional<ReadLine> one = readLine(line);
+        std::optional<ReadLine> one = readLine(line, format);
         if (!one)
             return refused(
                 fillIn(words::kTextNotAQuote, {{"line", std::to_string(lines[i].number)}}));

@@ -25,19 +25,26 @@ std::vector<std::string_view> namesOf(std::string_view names)
     return all;
 }
 
+// F2's text of the worked examples named ("A D B"), as the examples file types its lines and
+// grand total, and the calculations it is of.
+std::string quoteOf(std::string_view names, std::vector<Calculation>& calculations)
+{
+    std::string text;
+    for (std::string_view name : namesOf(names)) {
+        text += example(name).quoteLine;
+        calculations.push_back(calculation(name));
+    }
+    return text + examples::grandTotal(names);
+}
+
 // F2's text of the worked examples as the examples file types it, line by line with its grand
 // total: every line read back to the example's own inputs and results.
 TEST(QuoteText, the_worked_examples_quotes_read_back_to_their_inputs)
 {
     for (const auto& [names, unused] : examples::section("grand totals")) {
         SCOPED_TRACE(names);
-        std::string text;
         std::vector<Calculation> expected;
-        for (std::string_view name : namesOf(names)) {
-            text += example(name).quoteLine;
-            expected.push_back(calculation(name));
-        }
-        text += examples::grandTotal(names);
+        const std::string text = quoteOf(names, expected);
         const PastedQuote pasted = readQuoteText(text);
         ASSERT_FALSE(pasted.problem.has_value()) << *pasted.problem;
         EXPECT_EQ(describe(pasted.quote.lines), describe(expected));
@@ -88,11 +95,14 @@ TEST(QuoteText, figures_ending_in_the_decimal_sign_read_back)
     };
     const Case cases[]{
         {"a size", Shape::Round, {.size = "10,", .length = "1000", .price = "5", .count = "1"}},
-        {"a width and a thickness", Shape::Flat,
+        {"a width and a thickness",
+         Shape::Flat,
          {.size = "50,", .thickness = "10,", .length = "2", .price = "", .count = "2"}},
-        {"a length of whole bars", Shape::Hexagon,
+        {"a length of whole bars",
+         Shape::Hexagon,
          {.unit = kUnitBoy, .size = "20", .length = "2,", .price = "2", .count = "1"}},
-        {"a length and a price", Shape::Square,
+        {"a length and a price",
+         Shape::Square,
          {.unit = 2, .size = "100", .length = "250,", .price = "1,", .count = "2"}},
     };
     for (const Case& c : cases) {
@@ -133,14 +143,8 @@ std::string everyLine(std::string_view text, std::string_view before, std::strin
 
 TEST(QuoteText, reads_the_quote_back_from_an_email)
 {
-    const std::string names = "A D B";
-    std::string quote;
     std::vector<Calculation> expected;
-    for (std::string_view name : namesOf(names)) {
-        quote += example(name).quoteLine;
-        expected.push_back(calculation(name));
-    }
-    quote += examples::grandTotal(names);
+    const std::string quote = quoteOf("A D B", expected);
     struct Case {
         const char* name;
         std::string text;
@@ -169,6 +173,15 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
     if (at == std::string::npos)
         throw std::runtime_error("no " + std::string(from));
     return text.replace(at, from.size(), to);
+}
+
+// A price typed with a point in another program's copy is read as the calculation reads it.
+TEST(QuoteText, a_price_with_a_point_is_read_as_the_calculation_reads_it)
+{
+    const PastedQuote pasted =
+        readQuoteText(replaced(example("B").quoteLine, "fiyatı 12,5)", "fiyatı 12.5)"));
+    ASSERT_FALSE(pasted.problem.has_value()) << *pasted.problem;
+    EXPECT_EQ(describe(pasted.quote.lines), describe(std::vector{calculation("B")}));
 }
 
 TEST(QuoteText, a_figure_calculated_anew_is_kept_and_the_difference_named)
@@ -257,6 +270,7 @@ TEST(QuoteText, a_text_that_is_no_quote_is_refused_and_nothing_taken)
         {"a cost without its price", replaced(a, " (kg fiyatı 1000)", ""), "1. satır"},
         {"a price unclosed", replaced(a, "1000)", "1000"), "1. satır"},
         {"a figure with a blank", replaced(a, "Miktarı 0,617 kg", "Miktarı 0, 617 kg"), "1. satır"},
+        {"a length after a tab", replaced(a, "1000 mm", "\t1000 mm"), "1. satır"},
         {"the flat bar with one size", replaced(example("B").quoteLine, "50 × 10", "50"),
          "1. satır"},
         {"a line cut short", a.substr(0, a.size() / 2), "1. satır"},
@@ -304,10 +318,8 @@ TEST(QuoteText, a_text_past_the_limits_is_refused_whole)
 TEST(QuoteText, a_text_cut_short_at_every_length_is_read_as_far_as_it_is_whole)
 {
     const std::string names = "A D B";
-    std::string text;
-    for (std::string_view name : namesOf(names))
-        text += example(name).quoteLine;
-    text += examples::grandTotal(names);
+    std::vector<Calculation> unused;
+    const std::string text = quoteOf(names, unused);
     for (std::size_t length = 0; length <= text.size(); ++length) {
         const std::string_view prefix = std::string_view(text).substr(0, length);
         const PastedQuote pasted = readQuoteText(prefix);
