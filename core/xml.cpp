@@ -221,15 +221,20 @@ private:
     {
         while (true) {
             spaces();
-            if (startsWith("<!--")) {
-                if (!comment())
-                    return false;
-                continue;
-            }
-            if (startsWith("<!") || startsWith("<?"))
-                return fail(words::kXmlUnsupported);
-            return true;
+            if (!startsWith("<!") && !startsWith("<?"))
+                return true;
+            if (!onlyComment())
+                return false;
         }
+    }
+
+    // At "<!" or "<?": a comment is skipped; a document type, a CDATA section or a processing
+    // instruction is refused.
+    bool onlyComment()
+    {
+        if (!startsWith("<!--"))
+            return fail(words::kXmlUnsupported);
+        return comment();
     }
 
     bool comment()
@@ -446,13 +451,11 @@ private:
             if (c == '<') {
                 if (take("</"))
                     break;
-                if (startsWith("<!--")) {
-                    if (!comment())
+                if (startsWith("<!") || startsWith("<?")) {
+                    if (!onlyComment())
                         return false;
                     continue;
                 }
-                if (startsWith("<!") || startsWith("<?"))
-                    return fail(words::kXmlUnsupported);
                 if (!element(out.children.emplace_back(), depth + 1))
                     return false;
                 continue;
