@@ -60,8 +60,9 @@ std::variant<std::vector<TextLine>, std::size_t> linesOf(std::string_view text)
         if (line.empty())
             continue;
         if (startsLine(line)) {
-            if (lines.size() > kMaxReopenedLines)
-                return number;
+            // Enough to tell a quote of too many lines, its grand total besides.
+            if (lines.size() == kMaxReopenedLines + 2)
+                break;
             lines.push_back({std::string(line), number});
         } else if (!lines.empty()) {
             lines.back().text.append(" ").append(line);
@@ -282,7 +283,8 @@ PastedQuote readQuoteText(std::string_view text, const NumberFormat& format)
     const std::vector<TextLine>& lines = std::get<std::vector<TextLine>>(split);
     if (lines.empty())
         return refused(std::string(words::kTextEmpty));
-    if (lines.size() > kMaxReopenedLines)
+    const bool total = readGrandTotal(lines.back().text).has_value();
+    if (lines.size() - (total ? 1 : 0) > kMaxReopenedLines)
         return refused(
             fillIn(words::kTextTooManyLines, {{"count", std::to_string(kMaxReopenedLines)}}));
 

@@ -305,11 +305,12 @@ TEST(QuoteText, a_text_past_the_limits_is_refused_whole)
     EXPECT_EQ(*tooLarge.problem,
               "Yapıştırılan metin bir teklif için çok uzun (4194304 bayttan fazla).");
 
-    // At the limits it is read.
-    std::string most;
-    for (std::size_t i = 0; i < kMaxReopenedLines; ++i)
-        most += a;
-    EXPECT_EQ(readQuoteText(most).quote.lines.size(), kMaxReopenedLines);
+    // At the limit it is read, with its grand total.
+    const std::vector<Calculation> most(kMaxReopenedLines, calculation("A"));
+    const PastedQuote whole = readQuoteText(makeQuote(most).text);
+    ASSERT_FALSE(whole.problem.has_value()) << *whole.problem;
+    EXPECT_EQ(whole.quote.lines.size(), kMaxReopenedLines);
+    EXPECT_TRUE(whole.quote.changes.empty());
 }
 
 // Every prefix of a quote's text: the lines whole so far read, or the text refused; never a
