@@ -65,7 +65,6 @@ inline constexpr std::string_view kTextTooManyLines =
     "Yapıştırılan metinde {count} satırdan fazlası var.";
 inline constexpr std::string_view kTextNotAQuote =
     "Yapıştırılan metin bir teklif değil: {line}. satırı teklif satırı olarak okunamadı.";
-inline constexpr std::string_view kTextNotUtf8 = "Yapıştırılan metin UTF-8 değil.";
 
 // The names a line's inputs and shown figures carry in the file (cbc:ID of each
 // AdditionalItemProperty, then its cbc:Name in Turkish), in the order a line is written.

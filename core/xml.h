@@ -22,7 +22,7 @@
 
 namespace agirlik {
 
-inline constexpr std::size_t kMaxXmlBytes = 32u << 20;
+inline constexpr std::size_t kMaxXmlBytes = 64u << 20;
 inline constexpr std::size_t kMaxXmlDepth = 32;
 inline constexpr std::size_t kMaxXmlElements = 1'000'000;
 
