@@ -231,6 +231,18 @@ TEST(QuoteFile, a_figure_calculated_anew_is_kept_and_the_difference_named)
               "2. satırın Toplam değeri teklifte 19,640, yeniden hesapta 19,637; yenisi alındı.");
 }
 
+// Other software may write a figure without its groups: the same value is no change.
+TEST(QuoteFile, a_figure_shown_otherwise_of_the_same_value_is_no_change)
+{
+    const std::vector<Calculation> lines{calculation("D")};
+    const QuoteFileRead read =
+        readQuoteFile(replaced(writeQuoteFile(head(), lines), "<cbc:Value>39.250,243</cbc:Value>",
+                               "<cbc:Value>39250,243</cbc:Value>"));
+    ASSERT_FALSE(read.problem.has_value()) << *read.problem;
+    EXPECT_EQ(describe(read.quote.lines), describe(lines));
+    EXPECT_TRUE(read.quote.changes.empty());
+}
+
 // The second of three lines spoilt: it is named with what the panel says, the others come back.
 TEST(QuoteFile, a_line_the_panel_would_refuse_is_named_and_the_others_come_back)
 {
