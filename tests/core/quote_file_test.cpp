@@ -1,13 +1,12 @@
 #include "quote_file.h"
 
 #include "quote_file_words.h"
-#include "seeded_calculations.h"
+#include "reopen_test_support.h"
 #include "worked_examples.h"
 #include "xml.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@ namespace {
 
 using examples::calculation;
 using testing::describe;
+using testing::replaced;
 
 constexpr std::string_view kAggregate =
     "urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2";
@@ -200,17 +200,6 @@ TEST(QuoteFile, carries_the_offers_totals_and_each_lines_kilograms_and_price)
                                 0, examples::example("D").quoteLine.size() - 1)) +
                             "</cbc:Description>"),
               std::string::npos);
-}
-
-std::string replaced(std::string text, std::string_view from, std::string_view to,
-                     std::size_t nth = 0)
-{
-    std::size_t at = text.find(from);
-    for (; nth > 0 && at != std::string::npos; --nth)
-        at = text.find(from, at + 1);
-    if (at == std::string::npos)
-        throw std::runtime_error("no " + std::string(from));
-    return text.replace(at, from.size(), to);
 }
 
 // A line's shown figure another than hesapla's now: the line comes back with the new one and

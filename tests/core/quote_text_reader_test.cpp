@@ -1,6 +1,6 @@
 #include "quote_text_reader.h"
 
-#include "seeded_calculations.h"
+#include "reopen_test_support.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ namespace {
 using examples::calculation;
 using examples::example;
 using testing::describe;
+using testing::replaced;
 
 std::vector<std::string_view> namesOf(std::string_view names)
 {
@@ -165,14 +166,6 @@ TEST(QuoteText, reads_the_quote_back_from_an_email)
         EXPECT_EQ(describe(pasted.quote.lines), describe(expected));
         EXPECT_TRUE(pasted.quote.changes.empty());
     }
-}
-
-std::string replaced(std::string text, std::string_view from, std::string_view to)
-{
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos)
-        throw std::runtime_error("no " + std::string(from));
-    return text.replace(at, from.size(), to);
 }
 
 // A price typed with a point in another program's copy is read as the calculation reads it.

@@ -1,6 +1,7 @@
 #pragma once
-// Seeded panels of every shape, unit, blade and grade, each as the panel keeps its last
-// calculation: the texts it read and hesapla's results from them.
+// What the tests of a quote read back share: seeded panels of every shape, unit, blade and
+// grade, each as the panel keeps its last calculation (the texts it read and hesapla's results
+// from them), a calculation in one line to compare, and a document or text spoilt in one place.
 
 #include "catalogues.h"
 #include "hesapla.h"
@@ -8,7 +9,9 @@
 
 #include <random>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace agirlik::testing {
@@ -64,6 +67,19 @@ inline std::vector<Calculation> seededCalculations(unsigned seed)
                         all.push_back({shape, texts, *out.results});
                 }
     return all;
+}
+
+// The text with the `nth` (from 0) `from` in it replaced; a text without it is an error of
+// the test.
+inline std::string replaced(std::string text, std::string_view from, std::string_view to,
+                            std::size_t nth = 0)
+{
+    std::size_t at = text.find(from);
+    for (; nth > 0 && at != std::string::npos; --nth)
+        at = text.find(from, at + 1);
+    if (at == std::string::npos)
+        throw std::runtime_error("no " + std::string(from));
+    return text.replace(at, from.size(), to);
 }
 
 } // namespace agirlik::testing
