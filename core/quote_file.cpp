@@ -188,7 +188,7 @@ std::string writeQuoteFile(const QuoteFileHead& head, std::span<const Calculatio
 {
     const OfferTerms& terms = head.terms;
     const std::string money = attribute("currencyID", currencyCode(terms.currency));
-    const LocalTime& t = head.issued;
+    const LocalTime& t = head.dated;
     Writer w;
     w.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     w.open("Quotation", attribute("xmlns", kQuotationSpace) +
@@ -293,7 +293,7 @@ int number(std::string_view text)
 }
 
 // "2027-01-05" and "10:15:00" (a zone or fraction after it is ignored).
-std::optional<LocalTime> readIssued(const XmlElement& root)
+std::optional<LocalTime> readDated(const XmlElement& root)
 {
     const XmlElement* date = basic(root, "IssueDate");
     if (!date)
@@ -496,9 +496,9 @@ QuoteFileRead readQuoteFile(std::string_view document, const NumberFormat& forma
     const XmlElement* id = basic(root, "ID");
     if (!id || id->text.empty())
         return notOurs(words::kNoNumber);
-    const std::optional<LocalTime> issued = readIssued(root);
-    if (!issued)
-        return notOurs(words::kNoIssueDate);
+    const std::optional<LocalTime> dated = readDated(root);
+    if (!dated)
+        return notOurs(words::kNoDate);
 
     std::size_t lines = 0;
     for (const XmlElement& child : root.children)
@@ -510,7 +510,7 @@ QuoteFileRead readQuoteFile(std::string_view document, const NumberFormat& forma
 
     QuoteFileRead read;
     read.number = id->text;
-    read.issued = *issued;
+    read.dated = *dated;
     read.terms = readTerms(root, read.termsProblem, format);
     std::size_t line = 0;
     for (const XmlElement& child : root.children)

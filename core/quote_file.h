@@ -34,7 +34,7 @@ inline constexpr std::string_view kQuoteFileMimeType = "application/xml";
 // What the document says besides its lines.
 struct QuoteFileHead {
     std::string number; // "20270105-101500"
-    LocalTime issued;
+    LocalTime dated;
     OfferTerms terms;
     std::string seller = {}; // the maker's name, for cac:SellerSupplierParty; may be empty
 };
@@ -47,7 +47,7 @@ struct QuoteFileRead {
     // nothing else is set then.
     std::optional<std::string> problem;
     std::string number;
-    LocalTime issued;
+    LocalTime dated;
     OfferTermTexts terms;
     // Why the terms as read cannot be printed (readOfferTerms' message, or a currency or rate
     // the file writes in no form known); the texts are given as read all the same.

@@ -43,7 +43,7 @@ inline constexpr std::string_view kFileTooManyLines = "Teklifte {count} satırda
 inline constexpr std::string_view kNoQuotation = "kök öğesi UBL Quotation değil";
 inline constexpr std::string_view kNoCustomization = "biçimin adı ve sürümü (CustomizationID) yok";
 inline constexpr std::string_view kNoNumber = "teklif numarası (ID) yok";
-inline constexpr std::string_view kNoIssueDate = "tarihi (IssueDate) okunamadı";
+inline constexpr std::string_view kNoDate = "tarihi (IssueDate) okunamadı";
 
 // A line refused: "3. satır: Lütfen geçerli bir miktar giriniz!".
 inline constexpr std::string_view kLineRefused = "{line}. satır: {what}";

@@ -21,7 +21,7 @@ void checkWrittenAgain(const QuoteFileRead& read)
 {
     const auto terms = readOfferTerms(read.terms);
     const QuoteFileHead head{.number = read.number,
-                             .issued = read.issued,
+                             .dated = read.dated,
                              .terms = std::holds_alternative<OfferTerms>(terms)
                                           ? std::get<OfferTerms>(terms)
                                           : OfferTerms{}};
@@ -51,12 +51,12 @@ void writeAndRead(FuzzedDataProvider& fuzz)
     head.number = fuzz.ConsumeRandomLengthString(24);
     if (head.number.empty())
         head.number = "20270105-101500";
-    head.issued = {.year = fuzz.ConsumeIntegralInRange<int>(2000, 2999),
-                   .month = fuzz.ConsumeIntegralInRange<int>(1, 12),
-                   .day = fuzz.ConsumeIntegralInRange<int>(1, 31),
-                   .hour = fuzz.ConsumeIntegralInRange<int>(0, 23),
-                   .minute = fuzz.ConsumeIntegralInRange<int>(0, 59),
-                   .second = fuzz.ConsumeIntegralInRange<int>(0, 59)};
+    head.dated = {.year = fuzz.ConsumeIntegralInRange<int>(2000, 2999),
+                  .month = fuzz.ConsumeIntegralInRange<int>(1, 12),
+                  .day = fuzz.ConsumeIntegralInRange<int>(1, 31),
+                  .hour = fuzz.ConsumeIntegralInRange<int>(0, 23),
+                  .minute = fuzz.ConsumeIntegralInRange<int>(0, 59),
+                  .second = fuzz.ConsumeIntegralInRange<int>(0, 59)};
     head.terms.customer = fuzz.ConsumeRandomLengthString(64);
     head.terms.note = fuzz.ConsumeRandomLengthString(128);
     head.terms.validityDays = fuzz.ConsumeIntegralInRange<int>(0, kMaxValidityDays);
@@ -69,8 +69,8 @@ void writeAndRead(FuzzedDataProvider& fuzz)
     const QuoteFileRead read = readQuoteFile(document);
     check(!read.problem, "a quote written does not read back", read.problem.value_or(""));
     check(read.number == xmlCarried(head.number), "the number changed", read.number);
-    check(read.issued.year == head.issued.year && read.issued.day == head.issued.day &&
-              read.issued.second == head.issued.second,
+    check(read.dated.year == head.dated.year && read.dated.day == head.dated.day &&
+              read.dated.second == head.dated.second,
           "the date changed");
     check(read.terms.customer == xmlCarried(head.terms.customer), "the customer changed",
           read.terms.customer);

@@ -34,7 +34,7 @@ std::vector<Calculation> workedExamples()
 QuoteFileHead head(OfferTerms terms = {})
 {
     return {.number = "20270105-101500",
-            .issued = {.year = 2027, .month = 1, .day = 5, .hour = 10, .minute = 15, .second = 0},
+            .dated = {.year = 2027, .month = 1, .day = 5, .hour = 10, .minute = 15, .second = 0},
             .terms = std::move(terms),
             .seller = "Çelik Ticaret"};
 }
@@ -81,9 +81,9 @@ TEST(QuoteFile, the_worked_examples_and_their_terms_read_back_the_same)
         const QuoteFileRead read = readQuoteFile(writeQuoteFile(head(c.terms), lines));
         ASSERT_FALSE(read.problem.has_value()) << *read.problem;
         EXPECT_EQ(read.number, "20270105-101500");
-        EXPECT_EQ(read.issued.year, 2027);
-        EXPECT_EQ(read.issued.day, 5);
-        EXPECT_EQ(read.issued.minute, 15);
+        EXPECT_EQ(read.dated.year, 2027);
+        EXPECT_EQ(read.dated.day, 5);
+        EXPECT_EQ(read.dated.minute, 15);
         expectTermsBack(read, c.terms);
         EXPECT_EQ(describe(read.quote.lines), describe(lines));
         EXPECT_TRUE(read.quote.changes.empty());
