@@ -10,6 +10,7 @@
 #include "quote_words.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -402,12 +403,18 @@ void QuoteWindow::showAndEnter()
 
 void QuoteWindow::leaveHidden()
 {
-    hide();
+    // The keyboard handed over before the window goes, so that it never leaves with it.
     leave();
+    hide();
 }
 
 void QuoteWindow::leave()
 {
+    // A list's open list is a window of its own, which has the keyboard while it is open. Left
+    // open as this window hides, it went with it but kept the focus: the main window did not
+    // become active, and no control of the program had the keyboard. It closes first.
+    if (QWidget* open = QApplication::activePopupWidget())
+        open->close();
     // The main window's own switch key brings it back here: one shortcut for both ways, so
     // that the key never acts twice as the active window changes under it.
     m_main->raise();

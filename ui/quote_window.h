@@ -52,7 +52,8 @@ public:
 
     // Shows the window beside the main window without taking the focus.
     void showBeside();
-    // Shows the window and gives its table the focus; leave() gives it back to the main window.
+    // Shows the window and gives its table the focus; leave() gives it back to the main window
+    // (a list left open closes first).
     void showAndEnter();
     void leave();
 

@@ -5,7 +5,8 @@
 // keys, F2 from both windows, the clear-all question and the closing question answered both
 // ways (a program closed is started anew). After every event the window must hold to its
 // rules, the quote's among them, checked against the storm's own account of the quote; on a
-// failure the test prints the seed and the shortest list of events that still fails.
+// failure the test prints the seed and the shortest list of events that still fails. Such a
+// list, once its fault is mended, is kept below and played on every run.
 //
 // STORM_SEED=n and STORM_EVENTS=n in the environment replay one seed.
 
@@ -917,6 +918,26 @@ private:
     std::array<bool, 5> m_boy{};
 };
 
+// The lists kept, each by what it found.
+struct KeptList {
+    const char* name;
+    QList<Event> events;
+};
+const KeptList kKeptLists[] = {
+    // Seed 424242, event 52135 of 100,000: the quote window asked to close while its currency
+    // list was open left the keyboard on the list's open list, and no window active.
+    {"the quote window closed with its list open",
+     {{Kind::Key, Qt::Key_F6},
+      {Kind::Key, Qt::Key_Backtab},
+      {Kind::Key, Qt::Key_Up, Qt::ControlModifier},
+      {Kind::Key, Qt::Key_Up},
+      {Kind::Key, Qt::Key_Up, Qt::ControlModifier},
+      {Kind::Key, Qt::Key_Backtab},
+      {Kind::Type, 0, 0, QStringLiteral(" ")},
+      {Kind::Key, Qt::Key_F6},
+      {Kind::Close, 1, 0, {}, 0}}},
+};
+
 } // namespace
 
 class StormTest : public QObject {
@@ -994,6 +1015,23 @@ private Q_SLOTS:
         QCOMPARE(exactSum({"617,00", "58.875,36", "245,46"}), QStringLiteral("59.737,82"));
         QCOMPARE(exactSum({"0,000"}), QStringLiteral("0,000"));
         QCOMPARE(exactSum({"1,5", "1,25"}), QString()); // not figures of one kind
+    }
+
+    // Lists of events a storm once broke a rule with, shrunk, played again on every run.
+    void kept_lists_keep_every_rule_data()
+    {
+        QTest::addColumn<int>("list");
+        for (int i = 0; i < static_cast<int>(std::size(kKeptLists)); ++i)
+            QTest::newRow(kKeptLists[i].name) << i;
+    }
+    void kept_lists_keep_every_rule()
+    {
+        QFETCH(int, list);
+        const QList<Event>& events = kKeptLists[list].events;
+        if (const std::optional<Failure> failure = replay(events))
+            QFAIL(qPrintable(QStringLiteral("event %1 (%2): %3")
+                                 .arg(failure->step)
+                                 .arg(describe(events[failure->step]), failure->message)));
     }
 
     void random_events_keep_every_rule_data()
