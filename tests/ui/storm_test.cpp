@@ -3,10 +3,12 @@
 // changes by keyboard and mouse, pastes from the clipboard, Ctrl with letters; and the quote
 // of many lines: F3 in every panel (on worked examples too), F6 both ways, the quote window's
 // keys, F2 from both windows, the clear-all question and the closing question answered both
-// ways (a program closed is started anew). After every event the window must hold to its
-// rules, the quote's among them, checked against the storm's own account of the quote; on a
-// failure the test prints the seed and the shortest list of events that still fails. Such a
-// list, once its fault is mended, is kept below and played on every run.
+// ways (a program closed is started anew); the keys of the offer's fields' labels (Alt+S ...)
+// and F5's box (a weight typed, the length or the count chosen, Enter or Escape). After every
+// event the window must hold to its rules, the quote's and F5's among them, checked against
+// the storm's own account; on a failure the test prints the seed and the shortest list of
+// events that still fails. Such a list, once its fault is mended, is kept below and played on
+// every run.
 //
 // STORM_SEED=n and STORM_EVENTS=n in the environment replay one seed.
 
@@ -19,6 +21,8 @@
 #include "shapes.h"
 #include "test_platform.h"
 #include "url_catcher.h"
+#include "weight_box.h"
+#include "weight_to_length.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -32,6 +36,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <memory>
@@ -57,6 +62,8 @@ enum class Kind {
     F3,         // F3 where the focus is
     Example,    // a worked example put into its panel (text: its name)
     ClearQuote, // Ctrl+Delete, the question answered by index: 0 keep, 1 clear
+    FromWeight, // F5, the weight (text) typed into its box, key 1 the count chosen (else the
+                // length), index 0 Enter (Escape after it if the box stays open), 1 Escape
     Close       // a close request: key 0 the main window, 1 the quote window; index as above
 };
 
@@ -104,6 +111,9 @@ QString describe(const Event& e)
     case Kind::Example: return QStringLiteral("fill example %1").arg(e.text);
     case Kind::ClearQuote:
         return QStringLiteral("Ctrl+Delete, answered \"%1\"").arg(e.index ? kClearAll : kKeep);
+    case Kind::FromWeight:
+        return QStringLiteral("F5, \"%1\" typed, the %2 chosen, %3")
+            .arg(e.text, e.key ? "count" : "length", e.index ? "Escape" : "Enter");
     case Kind::Close:
         return QStringLiteral("close the %1, answered \"%2\"")
             .arg(e.key ? "quote window" : "main window", e.index ? kCloseProgram : kKeep);
@@ -118,13 +128,13 @@ public:
     Event next()
     {
         const int roll = pick(100);
-        if (roll < 26)
+        if (roll < 24)
             return {Kind::Type, 0, 0, typedCharacter()};
-        if (roll < 36)
+        if (roll < 34)
             return {Kind::Fill, 0, 0, typedNumber()};
-        if (roll < 39)
+        if (roll < 37)
             return {Kind::Clear};
-        if (roll < 50) {
+        if (roll < 48) {
             // The quote window's keys among them: its arrows, Delete, Escape, F2; F6 both ways.
             static const int keys[] = {
                 Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right,    Qt::Key_Up,
@@ -132,9 +142,16 @@ public:
                 Qt::Key_Return, Qt::Key_Escape,  Qt::Key_F2,   Qt::Key_PageDown, Qt::Key_F6};
             return {Kind::Key, keys[pick(std::size(keys))]};
         }
-        if (roll < 53) {
+        if (roll < 51) {
             static const int moves[] = {Qt::Key_Up, Qt::Key_Down};
             return {Kind::Key, moves[pick(std::size(moves))], Qt::ControlModifier};
+        }
+        if (roll < 53) {
+            // The keys of the offer's fields' labels in the quote window (customer, validity,
+            // KDV rate, currency, note), and of F5's box's choices (length, count).
+            static const int letters[] = {Qt::Key_S, Qt::Key_G, Qt::Key_K, Qt::Key_B,
+                                          Qt::Key_N, Qt::Key_U, Qt::Key_D};
+            return {Kind::Key, letters[pick(std::size(letters))], Qt::AltModifier};
         }
         if (roll < 59) {
             static const int mods[] = {
@@ -164,13 +181,18 @@ public:
             return {Kind::Paste, 0, 0, pastedText()};
         if (roll < 90)
             return {Kind::F3};
-        if (roll < 94) {
+        if (roll < 93) {
             static const char* const examples[] = {"A", "B", "C", "D", "E"};
             return {Kind::Example, 0, 0, examples[pick(std::size(examples))]};
         }
-        if (roll < 96)
+        if (roll < 95) {
+            const int sought = pick(2);
+            const QString weight = wantedWeight();
+            return {Kind::FromWeight, sought, 0, weight, pick(3) == 0 ? 1 : 0};
+        }
+        if (roll < 97)
             return {Kind::ClearQuote, 0, 0, {}, pick(2)};
-        if (roll < 97) {
+        if (roll < 98) {
             const int window = pick(2);
             return {Kind::Close, window, 0, {}, pick(2)};
         }
@@ -196,6 +218,15 @@ private:
         static const QString numbers[] = {"1",   "7", "10",  "12,5", "250", "2,5", "1000",     ",5",
                                           "007", "0", "100", "3,75", "1,",  "50",  "12345,678"};
         return numbers[pick(std::size(numbers))];
+    }
+
+    // Weights typed into F5's box: answers of a step, of many pieces, too small, too large,
+    // none, no number.
+    QString wantedWeight()
+    {
+        static const QString weights[] = {"100", "0,5",         "1", "12,5",  "1000", "0",
+                                          ",",   "99999999999", "",  "0,001", "250",  "3,75"};
+        return weights[pick(std::size(weights))];
     }
 
     QString pastedText()
@@ -349,6 +380,7 @@ public:
         int linesAdded = 0, linesRemoved = 0, linesBack = 0, linesMoved = 0, copies = 0;
         int questions = 0, clears = 0, clearsKept = 0, closesKept = 0, restarts = 0;
         int mostLines = 0;
+        int weightBoxes = 0, weightAnswers = 0, inOfferFields = 0;
     } counts;
 
     std::optional<Failure> play(const QList<Event>& events)
@@ -537,8 +569,20 @@ private:
             calculated = panelOf(focusName);
         if (e.kind == Kind::ClickPicture)
             calculated = e.key;
-        const std::optional<Outcome> expect =
+        std::optional<Outcome> expect =
             calculated ? std::optional(expected(calculated)) : std::nullopt;
+        // F5 in a panel's input opens its box; the answer Enter takes is written into the
+        // panel, which is calculated.
+        const bool asksWeight = e.kind == Kind::FromWeight && kInputsInTabOrder.contains(focusName);
+        const std::optional<WeightAnswer> answer =
+            asksWeight ? answerFor(panelOf(focusName), e) : std::nullopt;
+        if (answer && !e.index) {
+            calculated = panelOf(focusName);
+            PanelTexts texts = textsOf(calculated);
+            (answer->sought == Sought::Length ? texts.length : texts.count) = answer->text;
+            expect = hesapla(static_cast<Shape>(calculated), texts);
+        }
+        m_box = {};
         const int labelClicks = m_labelClicks;
         const QList<Line> linesBefore = m_lines;
         const Event acted = actedAs(e, focus);
@@ -586,6 +630,12 @@ private:
             return broke("F2 copies those lines and that total", *how);
         if (auto how = someControlHasTheKeyboard())
             return broke("some control of the program has the keyboard", *how);
+        if (auto how = theWeightBoxHoldsItsRules(e, asksWeight, answer, expect, focus))
+            return broke("F5's box opens from a panel's input with the keyboard, stays open on a "
+                         "problem, and gives the keyboard back to the input",
+                         *how);
+        for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            counts.inOfferFields += w->objectName() == QStringLiteral("teklifBilgileri") ? 1 : 0;
         if (auto how = unitRuleHolds())
             return broke("BOY fixes the count and disables the blade list", *how);
         if (auto how = typedTextIsFiltered())
@@ -777,6 +827,75 @@ private:
                  active ? active->objectName() : "none");
     }
 
+    // What F5's box answers for the panel as it stands, the weight typed and the choice made.
+    std::optional<WeightAnswer> answerFor(int panel, const Event& e) const
+    {
+        return fromWeight(static_cast<Shape>(panel), textsOf(panel),
+                          e.key ? Sought::Count : Sought::Length, e.text.toStdString())
+            .answer;
+    }
+
+    // What the storm saw of F5's box while it was open.
+    struct BoxSeen {
+        bool opened = false;
+        bool stayedOpen = false; // after Enter
+        QString fault;
+    };
+
+    // F5's box, driven from inside its own event loop as a user drives it: the weight typed
+    // where the keyboard is (the box opens with it in the weight), the count chosen by Tab and
+    // Down (or the length left chosen), then Escape, or Enter and Escape after it where the
+    // box stays open with a problem.
+    void driveWeightBox(const Event& e)
+    {
+        auto* box = qobject_cast<WeightBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        m_box.opened = true;
+        const auto inBox = [box] {
+            return QApplication::activeWindow() == box &&
+                   box->isAncestorOf(QApplication::focusWidget());
+        };
+        if (!inBox() && !QTest::qWaitFor(inBox, 1000)) {
+            m_box.fault = QStringLiteral("the keyboard is not in the box");
+            box->reject();
+            return;
+        }
+        const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        type(QApplication::focusWidget(), e.text);
+        if (e.key) {
+            key(Qt::Key_Tab);
+            key(Qt::Key_Down);
+        }
+        if (e.index)
+            return key(Qt::Key_Escape);
+        key(Qt::Key_Return);
+        m_box.stayedOpen = box->isVisible();
+        if (m_box.stayedOpen)
+            key(Qt::Key_Escape);
+    }
+
+    std::optional<QString> theWeightBoxHoldsItsRules(const Event& e, bool asksWeight,
+                                                     const std::optional<WeightAnswer>& answer,
+                                                     const std::optional<Outcome>& expect,
+                                                     const QWidget* focus)
+    {
+        if (m_box.opened != asksWeight)
+            return QStringLiteral("the box %1").arg(m_box.opened ? "opened" : "did not open");
+        if (!m_box.opened)
+            return std::nullopt;
+        ++counts.weightBoxes;
+        counts.weightAnswers += answer && !e.index ? 1 : 0;
+        if (!m_box.fault.isEmpty())
+            return m_box.fault;
+        if (!e.index && m_box.stayedOpen != !answer)
+            return QStringLiteral("Enter %1 the box").arg(answer ? "did not close" : "closed");
+        // A warning of the calculation after it takes the keyboard to the input it names.
+        if ((!expect || !expect->warning) && QApplication::focusWidget() != focus)
+            return QStringLiteral("the keyboard went to %1").arg(focusName());
+        return std::nullopt;
+    }
+
     // BOY: count "1" and disabled, blade list disabled, exactly while it is chosen.
     std::optional<QString> unitRuleHolds()
     {
@@ -895,6 +1014,13 @@ private:
         case Kind::F3: QTest::keyClick(target, Qt::Key_F3); break;
         case Kind::Example: fill(e.text.toStdString()); break;
         case Kind::ClearQuote: QTest::keyClick(target, Qt::Key_Delete, Qt::ControlModifier); break;
+        case Kind::FromWeight:
+            // The box is the storm's to drive: the box answerer leaves it alone meanwhile.
+            m_watcher.cancelOtherDialogs = false;
+            QTimer::singleShot(0, m_form.get(), [this, e] { driveWeightBox(e); });
+            QTest::keyClick(target, Qt::Key_F5);
+            m_watcher.cancelOtherDialogs = true;
+            break;
         case Kind::Close:
             // As a window manager asks a window to close.
             if (!e.key)
@@ -916,6 +1042,7 @@ private:
     int m_labelClicks = 0;
     QSet<QString> m_pastedInto;
     std::array<bool, 5> m_boy{};
+    BoxSeen m_box;
 };
 
 // The lists kept, each by what it found.
@@ -1068,6 +1195,8 @@ private Q_SLOTS:
               counts.linesAdded, counts.linesRemoved, counts.linesBack, counts.linesMoved,
               counts.copies, counts.questions, counts.clears, counts.clearsKept, counts.closesKept,
               counts.restarts, counts.mostLines);
+        qInfo("F5's box opened %d times, %d answers taken; %d events ended in the offer's fields",
+              counts.weightBoxes, counts.weightAnswers, counts.inOfferFields);
         QVERIFY2(childProcesses().isEmpty(),
                  qPrintable("the window started a process: " + childProcesses().join(", ")));
         if (!failure)
