@@ -37,6 +37,7 @@ from harness import check, chosen, expect_soon, first_value, output_folder, run,
 from x_screen import (
     click,
     close_window,
+    keyboard_holder,
     require_virtual_screen,
     type_into,
     warning_box,
@@ -168,6 +169,17 @@ def clients_write_only_inputs(window):
     )
 
 
+def list_open(node):
+    """Whether the list's entries show: its list is open."""
+    return node is not None and (
+        node.getState().contains(pyatspi.STATE_EXPANDED)
+        or any(
+            n.getState().contains(pyatspi.STATE_SHOWING) and n.getRole() == pyatspi.ROLE_LIST
+            for n in atspi.descendants(node)
+        )
+    )
+
+
 def a_list_to_a_screen_reader(window):
     """A list tells its chosen entry as its text, keeps its entries as a child list, shows an
     entry chosen by keyboard as the selected one, and opens by its "show menu" action."""
@@ -200,14 +212,7 @@ def a_list_to_a_screen_reader(window):
     if not check("showmenu" in names, "testere2 offers show menu: %s" % names):
         return
     action.doAction(names.index("showmenu"))
-
-    def opened():
-        return blades.getState().contains(pyatspi.STATE_EXPANDED) or any(
-            n.getState().contains(pyatspi.STATE_SHOWING) and n.getRole() == pyatspi.ROLE_LIST
-            for n in atspi.descendants(blades)
-        )
-
-    expect_soon(opened, True, "show menu opens the list")
+    expect_soon(lambda: list_open(blades), True, "show menu opens the list")
     xdotool("key", "Escape")
 
 
@@ -470,6 +475,46 @@ def the_close_question(window):
             expect_soon(APP.focused_name, spoken("fiyat1"), "the program stays, the focus too")
 
 
+def the_keyboard_after_an_open_list(window):
+    """Space opens stok1's list and F6 goes to the quote window: the list closes, and the
+    quote's table has the keyboard. There Shift+Tab to its buttons, Ctrl+Up, Up, Ctrl+Up,
+    Shift+Tab to the currency list and Space: its list opens. F6, then the quote window asked
+    to close as a window manager asks: the open list closes first, and the keyboard is back in
+    the main window, in stok1 where it was: Down in it chooses its next entry. (A list's
+    entries keep their last focused state on the bus once their list has closed: the focus is
+    read on the control it must be in.)"""
+    grades = APP.find(spoken("stok1"))
+    first = (atspi.selected_entries(grades) or [None])[0]
+    xdotool("key", "space")
+    expect_soon(lambda: list_open(grades), True, "Space opens stok1's list")
+    xdotool("key", "F6")
+    quote = window_named(QUOTE_WINDOW["title"])
+    rows = APP.find(quote_spoken("teklifSatirlari"))
+    expect_soon(lambda: atspi.focused(rows), True, "F6 gives the quote's table the focus")
+    expect_soon(lambda: list_open(grades), False, "stok1's list is closed")
+    xdotool("key", "shift+Tab", "ctrl+Up", "Up", "ctrl+Up", "shift+Tab")
+    currency = APP.find(quote_spoken("paraBirimi"))
+    expect_soon(lambda: atspi.focused(currency), True, "Shift+Tab reaches the currency")
+    xdotool("key", "space")
+    expect_soon(lambda: list_open(currency), True, "Space opens the currency's list")
+    xdotool("key", "F6")
+    close_window(quote)
+    expect_soon(lambda: len(windows_named(QUOTE_WINDOW["title"])), 0, "the quote window is hidden")
+    expect_soon(lambda: atspi.focused(grades), True, "the focus is back in stok1")
+    expect_soon(
+        lambda: "window 0x%x " % int(window) in keyboard_holder(),
+        True,
+        "X gives the keys to the main window",
+    )
+    grade = entries("stok1")
+    xdotool("key", "Down")
+    expect_soon(
+        lambda: atspi.selected_entries(grades),
+        grade[grade.index(first) + 1 :][:1] if first in grade else [],
+        "Down in stok1 chooses its next entry",
+    )
+
+
 def panel_read(panel):
     """The panel's length, count and four results, as a screen reader reads them."""
     names = ["miktar%d" % panel, "adet%d" % panel] + [
@@ -569,6 +614,7 @@ SCENARIOS = [
     a_grade_stays_text_in_any_locale,
     the_quote_of_many_lines,
     the_close_question,
+    the_keyboard_after_an_open_list,
     from_a_weight_by_f5,
 ]
 
