@@ -20,6 +20,7 @@ CONTAINER_PACKAGES=(
   cmake ninja-build g++-mingw-w64-x86-64-posix nsis  # the cross build and the installer
   qt6-base-dev qt6-translations-l10n dpkg-dev        # Qt's host tools and Turkish texts; sources
   googletest                                         # the core tests, built for Windows
+  libz-mingw-w64-dev                                 # zlib for qpdf's library for Windows
   wine wine64 xvfb xauth xdotool xclip x11-utils     # running it on a virtual X server
   imagemagick python3 python3-pefile locales         # the end-to-end tests
   poppler-utils                                      # reading the offer's PDF back
@@ -28,7 +29,8 @@ CONTAINER_PACKAGES=(
   fonts-wine fonts-liberation2                       # Wine's own Windows faces; a metric twin
 )
 # The folder of what is made once per machine and kept outside the clone: the container, and
-# Qt for Windows (qt.sh, which runs in the container and is given this folder as AGIRLIK_CACHE).
+# Qt and qpdf for Windows (qt.sh and qpdf.sh, which run in the container and are given this
+# folder as AGIRLIK_CACHE).
 CONTAINER_CACHE=${AGIRLIK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/agirlik}
 
 # The machine's own Debian mirror for the release ("main") or its security suite ("security"),

@@ -19,6 +19,14 @@ set(AGIRLIK_STYLE_PLUGIN Qt6::QModernWindowsStylePlugin)
 # Debian's Qt sources leave their targets out of find_package unless asked.
 set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
 
+# qpdf's static library for Windows, built once per machine (qpdf.sh): found as its own CMake
+# package, in its cache folder, by the window's library.
+if(NOT IS_DIRECTORY "${AGIRLIK_QPDF_WINDOWS}")
+  message(FATAL_ERROR "No qpdf for Windows in '${AGIRLIK_QPDF_WINDOWS}': scripts/windows builds it.")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${AGIRLIK_QPDF_WINDOWS})
+set(AGIRLIK_QPDF_LIBRARY qpdf::libqpdf) # static: qpdf.sh builds no DLL
+
 # The compiler's runtime DLLs, which every program of the build loads.
 set(AGIRLIK_WINDOWS_RUNTIME libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 set(AGIRLIK_WINDOWS_RUNTIME_PATHS "")
