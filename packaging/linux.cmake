@@ -4,6 +4,11 @@
 
 set(AGIRLIK_PLATFORM linux) # names the end-to-end tests' file, tests/e2e/<platform>.cmake
 
+# qpdf's library, linked in whole: Debian 12's shared one (libqpdf29) is not in Debian 13,
+# where the same .deb installs too. What it links itself (GnuTLS, libjpeg, zlib) stays shared,
+# and the .deb depends on those (dpkg-shlibdeps).
+set(AGIRLIK_QPDF_LIBRARY qpdf::libqpdf_static)
+
 # The program file: an ordinary executable.
 function(agirlik_program_file target)
 endfunction()

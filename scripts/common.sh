@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev             # tests and benchmarks of the core
   qt6-base-dev qt6-translations-l10n        # the window, and Qt's own Turkish texts
   libfontconfig-dev                         # reading the font configuration early
+  libqpdf-dev libgnutls28-dev               # the file attached to the offer's PDF (qpdf, linked in)
   fonts-dejavu-core fonts-liberation2       # the painted labels and the text boxes
   xvfb xauth imagemagick x11-utils          # a virtual screen where there is none, screenshots
   clang libclang-rt-14-dev                  # fuzzing the core with libFuzzer
