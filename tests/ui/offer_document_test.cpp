@@ -3,14 +3,15 @@
 // figures and Turkish letters intact, the head row and "Sayfa k / N" on every page.
 
 #include "offer_document.h"
-#include "pdf_tools.h"
 #include "test_platform.h"
 
 #include "worked_examples.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,8 +43,13 @@ std::vector<Calculation> manyLines(std::size_t count, bool withC = false)
 
 QString run(const QString& tool, const QStringList& arguments)
 {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("(%1 failed: %2)")
+            .arg(tool, QString::fromUtf8(process.readAllStandardError()));
     // Qt writes the "fi" ligature into the PDF's text ("kg ﬁyatı"): a reader spells it out.
-    return runPdfTool(tool, arguments).replace(QChar(0xFB01), "fi");
+    return QString::fromUtf8(process.readAllStandardOutput()).replace(QChar(0xFB01), "fi");
 }
 
 QString pageText(const QString& pdf, int page)
@@ -68,7 +74,9 @@ class OfferDocumentTests : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_missing = missingPdfTools({"pdftotext", "pdfinfo", "pdffonts"});
+        for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                m_missing = QStringLiteral("%1 (poppler-utils) is needed").arg(tool);
         if (kPdfToolsRequired && !m_missing.isEmpty())
             QFAIL(qPrintable(m_missing));
         QVERIFY(m_dir.isValid());

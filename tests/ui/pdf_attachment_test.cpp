@@ -1,13 +1,11 @@
 // A file attached to a PDF that Qt wrote, and read back: by our reader, by poppler's tools as
-// any reader of the PDF would (the same pages and text as before, the file listed by
-// pdfdetach), and by qpdf's objects (the document's associated files, the file's type and
+// any reader of the PDF would (the same pages and text as before, the file listed and saved by
+// pdfdetach: poppler_reads_attachment.sh, on the PDF this suite leaves), and by qpdf's objects (the document's associated files, the file's type and
 // dates). PDFs cut short at many lengths, files that are no PDF, and a PDF without the file
 // each get their own outcome, and leave the file as it was.
 
 #include "pdf_attachment.h"
 #include "pdf_attachment_words.h"
-#include "pdf_tools.h"
-#include "test_platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,14 +83,6 @@ void writeBytes(const QString& file, const QByteArray& bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-// What a PDF reader shows of it: every page's text and the page count.
-QString readerView(const QString& pdf)
-{
-    const QRegularExpression pages("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption);
-    return QStringLiteral("pages %1\n").arg(pages.match(runPdfTool("pdfinfo", {pdf})).captured(1)) +
-           runPdfTool("pdftotext", {"-layout", pdf, "-"});
-}
-
 QString outcomeName(PdfOutcome outcome)
 {
     switch (outcome) {
@@ -112,13 +102,7 @@ QString outcomeName(PdfOutcome outcome)
 class PdfAttachmentTests : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_missing = missingPdfTools({"pdftotext", "pdfinfo", "pdfdetach"});
-        if (kPdfToolsRequired && !m_missing.isEmpty())
-            QFAIL(qPrintable(m_missing));
-        QVERIFY(m_dir.isValid());
-    }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void the_attached_file_reads_back_with_its_type_and_relation_data()
     {
@@ -186,26 +170,22 @@ private Q_SLOTS:
         QCOMPARE(stream.getSize(), kQuote.content.size());
     }
 
-    // Any reader sees the PDF as it was: the same pages and the same text; poppler's own
-    // reader of attachments lists the file by its name.
-    void poppler_reads_the_pdf_as_before_and_lists_the_file()
+    // The PDF before and after the file is attached, and the file, left for poppler's tools
+    // (pdf_attachment_read_by_poppler, poppler_reads_attachment.sh): they read it as any reader
+    // would, also where qpdf for Windows wrote it under Wine, and list and save the file.
+    void leaves_a_pdf_with_its_file_for_poppler()
     {
-        if (!m_missing.isEmpty())
-            QSKIP(qPrintable(m_missing));
-        const QString pdf = m_dir.filePath(QStringLiteral("poppler.pdf"));
-        writePdf(pdf, 3);
-        const QString before = readerView(pdf);
-        QVERIFY2(before.startsWith("pages 3\n"), qPrintable(before));
-        QVERIFY(before.contains(QStringLiteral("Şişli Çelik")));
-        QVERIFY(runPdfTool("pdfdetach", {"-list", pdf}).startsWith("0 embedded files"));
-        QVERIFY(agirlik::attachToPdf(pathOf(pdf), kQuote).outcome == PdfOutcome::done);
-        QCOMPARE(readerView(pdf), before);
-        QCOMPARE(
-            runPdfTool("pdfdetach", {"-list", pdf}),
-            QStringLiteral("1 embedded files\n1: %1\n").arg(QString::fromStdString(kQuote.name)));
-        const QString saved = m_dir.filePath(QStringLiteral("detached.xml"));
-        runPdfTool("pdfdetach", {"-save", "1", "-o", saved, pdf});
-        QCOMPARE(bytesOf(saved).toStdString(), kQuote.content);
+        QDir out(QDir::current().filePath(QStringLiteral("pdf_attachment_poppler")));
+        QVERIFY(out.removeRecursively() && QDir().mkpath(out.path()));
+        const QString before = out.filePath(QStringLiteral("before.pdf"));
+        const QString after = out.filePath(QStringLiteral("after.pdf"));
+        writePdf(before, 3);
+        QVERIFY(QFile::copy(before, after));
+        const auto attached = agirlik::attachToPdf(pathOf(after), kQuote);
+        QVERIFY2(attached.outcome == PdfOutcome::done, attached.detail.c_str());
+        QVERIFY(QDir().mkpath(out.filePath(QStringLiteral("attached"))));
+        writeBytes(out.filePath(QStringLiteral("attached/") + QString::fromStdString(kQuote.name)),
+                   QByteArray::fromStdString(kQuote.content));
     }
 
     // Cut short anywhere, the PDF is refused, never read wrong, and left as it was.
@@ -350,7 +330,6 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
-    QString m_missing;
 };
 
 QTEST_MAIN(PdfAttachmentTests)
