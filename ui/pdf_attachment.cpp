@@ -145,7 +145,7 @@ QPDFObjectHandle relationName(PdfAttachmentRelation relation)
                                                                                : "/Data");
 }
 
-// The file spec of the attachment, in the name tree under its name and among the document's
+// The file entry of the attachment, in the name tree under its name and among the document's
 // associated files, in place of one of the same name.
 void embed(QPDF& pdf, const PdfAttachment& attachment)
 {
@@ -167,14 +167,14 @@ void embed(QPDF& pdf, const PdfAttachment& attachment)
     const std::string now = QUtil::qpdf_time_to_pdf_time(QUtil::get_current_qpdf_time());
     auto stream = QPDFEFStreamObjectHelper::createEFStream(pdf, attachment.content);
     stream.setSubtype(attachment.mimeType).setCreationDate(now).setModDate(now);
-    auto spec = QPDFFileSpecObjectHelper::createFileSpec(pdf, attachment.name, stream);
-    QPDFObjectHandle specObject = spec.getObjectHandle();
-    if (!specObject.isIndirect()) {
-        specObject = pdf.makeIndirectObject(specObject);
+    auto entry = QPDFFileSpecObjectHelper::createFileSpec(pdf, attachment.name, stream);
+    QPDFObjectHandle entryObject = entry.getObjectHandle();
+    if (!entryObject.isIndirect()) {
+        entryObject = pdf.makeIndirectObject(entryObject);
     }
-    specObject.replaceKey("/AFRelationship", relationName(attachment.relation));
-    files.replaceEmbeddedFile(attachment.name, QPDFFileSpecObjectHelper(specObject));
-    associated.appendItem(specObject);
+    entryObject.replaceKey("/AFRelationship", relationName(attachment.relation));
+    files.replaceEmbeddedFile(attachment.name, QPDFFileSpecObjectHelper(entryObject));
+    associated.appendItem(entryObject);
 }
 
 } // namespace
@@ -229,11 +229,11 @@ PdfReadResult readPdfAttachment(const std::filesystem::path& path, const std::st
     PdfReadResult result;
     auto failure = underQpdf(pdf, [&]() -> std::optional<Failure> {
         QPDFEmbeddedFileDocumentHelper files(pdf);
-        auto spec = files.getEmbeddedFile(name);
-        if (!spec) {
+        auto entry = files.getEmbeddedFile(name);
+        if (!entry) {
             return Failure{PdfOutcome::noAttachment, "no attached file named " + name};
         }
-        QPDFObjectHandle stream = spec->getEmbeddedFileStream();
+        QPDFObjectHandle stream = entry->getEmbeddedFileStream();
         if (!stream.isStream()) {
             return Failure{PdfOutcome::damaged, "the attached file has no stream"};
         }
@@ -245,7 +245,7 @@ PdfReadResult readPdfAttachment(const std::filesystem::path& path, const std::st
             return Failure{PdfOutcome::tooLarge, "the attached file is larger than " +
                                                      std::to_string(maxBytes) + " bytes"};
         }
-        QPDFObjectHandle relation = spec->getObjectHandle().getKey("/AFRelationship");
+        QPDFObjectHandle relation = entry->getObjectHandle().getKey("/AFRelationship");
         result.attachment.name = name;
         result.attachment.mimeType = QPDFEFStreamObjectHelper(stream).getSubtype();
         result.attachment.relation = relation.isName() && relation.getName() == "/Source"

@@ -156,14 +156,14 @@ private Q_SLOTS:
         QVERIFY(associated.isArray());
         // Attached twice under one name: one file, in the name tree and among the associated.
         QCOMPARE(associated.getArrayNItems(), 1);
-        QPDFObjectHandle spec = associated.getArrayItem(0);
-        QCOMPARE(spec.getKey("/AFRelationship").getName(), std::string("/Data"));
-        QCOMPARE(spec.getKey("/UF").getUTF8Value(), kQuote.name);
+        QPDFObjectHandle entry = associated.getArrayItem(0);
+        QCOMPARE(entry.getKey("/AFRelationship").getName(), std::string("/Data"));
+        QCOMPARE(entry.getKey("/UF").getUTF8Value(), kQuote.name);
         QPDFEmbeddedFileDocumentHelper files(qpdf);
         QCOMPARE(files.getEmbeddedFiles().size(), std::size_t{1});
         QCOMPARE(files.getEmbeddedFile(kQuote.name)->getObjectHandle().getObjGen(),
-                 spec.getObjGen());
-        QPDFEFStreamObjectHelper stream(spec.getKey("/EF").getKey("/F"));
+                 entry.getObjGen());
+        QPDFEFStreamObjectHelper stream(entry.getKey("/EF").getKey("/F"));
         QCOMPARE(stream.getSubtype(), kQuote.mimeType);
         QVERIFY(QString::fromStdString(stream.getModDate())
                     .contains(QRegularExpression("^D:20\\d{12}")));
