@@ -183,6 +183,7 @@ LpSolution PatternLp::solve(std::span<const Count> demand, std::span<const Count
 
     // The patterns of this LP: the pool's, cut down to the demand, and the ones priced here.
     std::vector<Bar> bars;
+    std::vector<std::vector<std::pair<std::size_t, double>>> sparse; // each bar's rows and counts
     std::set<std::pair<int, std::vector<Count>>> seen;
     auto addBar = [&](Bar bar) {
         bool any = false;
@@ -194,6 +195,11 @@ LpSolution PatternLp::solve(std::span<const Count> demand, std::span<const Count
             return false;
         if (!seen.insert({bar.kind, bar.pieces}).second)
             return false;
+        std::vector<std::pair<std::size_t, double>> entries;
+        for (const std::size_t i : items)
+            if (bar.pieces[i] != 0)
+                entries.push_back({rowOf[i], static_cast<double>(bar.pieces[i])});
+        sparse.push_back(std::move(entries));
         bars.push_back(std::move(bar));
         return true;
     };
@@ -250,8 +256,8 @@ LpSolution PatternLp::solve(std::span<const Count> demand, std::span<const Count
         switch (c.type) {
         case ColumnType::Pattern: {
             const Bar& bar = bars[c.index];
-            for (const std::size_t i : items)
-                v[rowOf[i]] = static_cast<double>(bar.pieces[i]);
+            for (const auto& [row, count] : sparse[c.index])
+                v[row] = count;
             const std::size_t cr = capRow[static_cast<std::size_t>(bar.kind)];
             if (cr != SIZE_MAX)
                 v[cr] = 1.0;
@@ -263,8 +269,11 @@ LpSolution PatternLp::solve(std::span<const Count> demand, std::span<const Count
         }
     };
     std::vector<double> rhs(rows, 0.0);
+    // Each demand a little above its own whole number, by a different amount, so that ties
+    // in the ratio test, which stall the simplex on these LPs, hardly ever happen.
     for (std::size_t r = 0; r < items.size(); ++r)
-        rhs[r] = static_cast<double>(demand[items[r]]);
+        rhs[r] = static_cast<double>(demand[items[r]]) +
+                 1e-7 * (1.0 + static_cast<double>((r * 7919) % 1000) / 1000.0);
     for (const int k : kinds)
         if (capRow[static_cast<std::size_t>(k)] != SIZE_MAX)
             rhs[capRow[static_cast<std::size_t>(k)]] =
@@ -285,6 +294,28 @@ LpSolution PatternLp::solve(std::span<const Count> demand, std::span<const Count
     for (std::size_t r = 0; r < rows; ++r)
         binv[r * rows + r] = 1.0;
     std::vector<double> xb = rhs;
+    // Better: a length's row held by a bar of that length alone, of an uncounted kind (the
+    // cheapest per piece), where there is one; the basis stays diagonal.
+    const std::size_t firstPattern = columns.size() - bars.size();
+    std::vector<double> perPiece(items.size(), 0.0);
+    for (std::size_t p = 0; p < bars.size(); ++p) {
+        if (sparse[p].size() != 1 || capRow[static_cast<std::size_t>(bars[p].kind)] != SIZE_MAX)
+            continue;
+        const auto [row, count] = sparse[p][0];
+        const double price = cost(columns[firstPattern + p]) / count;
+        const std::size_t was = basis[row];
+        if (columns[was].type == ColumnType::Pattern && perPiece[row] <= price)
+            continue;
+        inBasis[was] = 0;
+        basis[row] = firstPattern + p;
+        inBasis[firstPattern + p] = 1;
+        perPiece[row] = price;
+        binv[row * rows + row] = 1.0 / count;
+        xb[row] = rhs[row] / count;
+    }
+    std::vector<double> basisCost(rows, 0.0);
+    for (std::size_t k = 0; k < rows; ++k)
+        basisCost[k] = cost(columns[basis[k]]);
     std::vector<double> y(rows), col(rows), u(rows);
     Count bound = known;
     int sinceRebuild = 0;
@@ -313,9 +344,8 @@ LpSolution PatternLp::solve(std::span<const Count> demand, std::span<const Count
         case ColumnType::Pattern: {
             const Bar& bar = bars[c.index];
             double d = cost(c);
-            for (const std::size_t i : items)
-                if (bar.pieces[i] != 0)
-                    d -= y[rowOf[i]] * static_cast<double>(bar.pieces[i]);
+            for (const auto& [row, count] : sparse[c.index])
+                d -= y[row] * count;
             const std::size_t cr = capRow[static_cast<std::size_t>(bar.kind)];
             if (cr != SIZE_MAX)
                 d -= y[cr];
@@ -333,11 +363,13 @@ LpSolution PatternLp::solve(std::span<const Count> demand, std::span<const Count
             out.stopped = true;
             break;
         }
-        for (std::size_t r = 0; r < rows; ++r) {
-            double s = 0;
-            for (std::size_t k = 0; k < rows; ++k)
-                s += cost(columns[basis[k]]) * binv[k * rows + r];
-            y[r] = s;
+        std::fill(y.begin(), y.end(), 0.0);
+        for (std::size_t k = 0; k < rows; ++k) {
+            const double c = basisCost[k];
+            if (c == 0.0)
+                continue;
+            for (std::size_t r = 0; r < rows; ++r)
+                y[r] += c * binv[k * rows + r];
         }
         const bool bland = degenerate > 50;
         std::size_t entering = SIZE_MAX;
@@ -373,7 +405,7 @@ LpSolution PatternLp::solve(std::span<const Count> demand, std::span<const Count
             for (const BestBar& bar : priced)
                 kindValues.push_back(bar.value);
             bound = std::max(bound, boundOf(in, demand, caps, values, kinds, kindValues));
-            if (static_cast<Count>(std::ceil(z - 1e-7)) <= bound)
+            if (static_cast<Count>(std::ceil(z - 1e-4)) <= bound)
                 break; // the LP can prove no more than is proven
             for (std::size_t a = 0; a < kinds.size(); ++a) {
                 Bar bar{kinds[a], priced[a].pieces};
@@ -428,8 +460,9 @@ LpSolution PatternLp::solve(std::span<const Count> demand, std::span<const Count
         }
         inBasis[basis[leaving]] = 0;
         basis[leaving] = entering;
+        basisCost[leaving] = cost(columns[entering]);
         inBasis[entering] = 1;
-        if (++sinceRebuild >= 100) {
+        if (++sinceRebuild >= 200) {
             sinceRebuild = 0;
             rebuild();
         }
