@@ -1,5 +1,6 @@
 #include "cut_search.h"
 
+#include "cut_knapsack.h"
 #include "cut_lp.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 namespace agirlik::cut {
 
 namespace {
+
+__extension__ typedef __int128 Wide;
 
 constexpr Count kNoPlan = std::numeric_limits<Count>::max() / 4;
 
@@ -170,6 +173,56 @@ std::vector<Bar> firstFitDecreasing(const Instance& in, std::span<const Count> d
     return bars;
 }
 
+std::vector<Bar> fullestFirst(const Instance& in, std::span<const Count> demandLeft,
+                              std::span<const Count> capsLeft)
+{
+    std::vector<Count> demand(demandLeft.begin(), demandLeft.end());
+    std::vector<Count> caps(capsLeft.begin(), capsLeft.end());
+    std::vector<Bar> bars;
+    std::vector<int> kinds;
+    for (;;) {
+        if (std::all_of(demand.begin(), demand.end(), [](Count d) { return d == 0; }))
+            return bars;
+        kinds.clear();
+        for (std::size_t k = 0; k < in.kinds.size(); ++k)
+            if (caps[k] != 0)
+                kinds.push_back(static_cast<int>(k));
+        const std::vector<BestBar> fullest = bestBars(in, kinds, in.weights, demand);
+        // The kind its fullest bar fills best, the cheaper of two that fill as well.
+        std::size_t pick = SIZE_MAX;
+        for (std::size_t a = 0; a < kinds.size(); ++a) {
+            if (fullest[a].value <= 0)
+                continue;
+            if (pick == SIZE_MAX) {
+                pick = a;
+                continue;
+            }
+            const Kind& kind = in.kinds[static_cast<std::size_t>(kinds[a])];
+            const Kind& was = in.kinds[static_cast<std::size_t>(kinds[pick])];
+            const Wide mine = Wide(fullest[a].value) * was.exact;
+            const Wide theirs = Wide(fullest[pick].value) * kind.exact;
+            if (mine > theirs || (mine == theirs && kind.cost < was.cost))
+                pick = a;
+        }
+        if (pick == SIZE_MAX)
+            return {};
+        // As many such bars as the demand takes whole.
+        const std::vector<Count>& pieces = fullest[pick].pieces;
+        Count times = std::numeric_limits<Count>::max();
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            if (pieces[i] > 0)
+                times = std::min(times, demand[i] / pieces[i]);
+        Count& cap = caps[static_cast<std::size_t>(kinds[pick])];
+        if (cap > 0)
+            times = std::min(times, cap);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            demand[i] -= times * pieces[i];
+        if (cap > 0)
+            cap -= times;
+        bars.insert(bars.end(), static_cast<std::size_t>(times), Bar{kinds[pick], pieces});
+    }
+}
+
 namespace {
 
 // The dives, and the best plan any of them met on the way.
@@ -181,10 +234,13 @@ public:
     }
 
     // Whether a plan of at most `target` was found, within `budget` LP solves.
-    bool dive(Count target, int budget)
+    // A careful dive fixes one bar at a time, with other choices to go back to at every step;
+    // a quick one fixes every bar the LP uses whole at once.
+    bool dive(Count target, int budget, bool careful)
     {
         m_target = target;
         m_budget = budget;
+        m_careful = careful;
         std::vector<Count> demand(m_in.demand);
         std::vector<Count> caps;
         for (const Kind& kind : m_in.kinds)
@@ -236,8 +292,10 @@ private:
                 offer(fixed, {});
                 return cost <= m_target;
             }
-            const std::vector<Bar> rest = firstFitDecreasing(m_in, demand, caps);
-            if (!rest.empty()) {
+            for (const auto& finish : {firstFitDecreasing, fullestFirst}) {
+                const std::vector<Bar> rest = finish(m_in, demand, caps);
+                if (rest.empty())
+                    continue;
                 offer(fixed, rest);
                 if (cost + costOf(m_in, rest) <= m_target)
                     return true;
@@ -248,7 +306,7 @@ private:
             if (lp.stopped || !lp.feasible || cost + lp.bound > m_target)
                 return false;
             Count before = cost;
-            for (std::size_t j = 0; j < lp.bars.size(); ++j) {
+            for (std::size_t j = 0; j < lp.bars.size() && !m_careful; ++j) {
                 const Count whole = static_cast<Count>(std::floor(lp.times[j] + 1e-6));
                 if (whole > 0)
                     fix(lp.bars[j], whole, demand, caps, fixed, cost);
@@ -262,7 +320,7 @@ private:
             std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
                 return lp.times[a] > lp.times[b];
             });
-            const std::size_t tries = std::min<std::size_t>(order.size(), 3);
+            const std::size_t tries = std::min<std::size_t>(order.size(), m_careful ? 4 : 3);
             for (std::size_t t = 0; t < tries; ++t) {
                 std::vector<Count> d = demand;
                 std::vector<Count> c = caps;
@@ -286,6 +344,7 @@ private:
     Solved& m_best;
     Count m_target = 0;
     int m_budget = 0;
+    bool m_careful = false;
 };
 
 // Every way to lay the pieces, longest first, into bars: proves the best plan of a small order.
@@ -306,6 +365,7 @@ public:
         for (const std::size_t i : m_pieces)
             m_left += in.weights[i];
         m_lastBar.resize(m_pieces.size());
+        m_bars.reserve(m_pieces.size()); // never moved while a bar is being filled
     }
 
     // Whether every way was tried (then the best plan is proven).
@@ -440,9 +500,13 @@ Solved solveInstance(const Instance& in, const SearchControl& control)
     }
     Diver diver(in, control, lp, best);
     if (best.cost > best.bound && !stopped(control))
-        diver.dive(best.bound, 400);
+        diver.dive(best.bound, 400, false);
     if (best.cost > best.bound + 1 && !stopped(control))
-        diver.dive(best.bound + 1, 400);
+        diver.dive(best.bound + 1, 400, false);
+    // One kind of bar: dives that fix one bar at a time, which find what the quick ones miss
+    // on orders that must fill every bar exactly (with several kinds they seldom help).
+    if (best.cost > best.bound && in.kinds.size() == 1 && !stopped(control))
+        diver.dive(best.bound, 60, true);
     if (best.cost > best.bound && !stopped(control)) {
         const Count pieces = std::accumulate(in.demand.begin(), in.demand.end(), Count{0});
         if (pieces <= 40) {

@@ -33,6 +33,11 @@ struct Solved {
 std::vector<Bar> firstFitDecreasing(const Instance& instance, std::span<const Count> demand,
                                     std::span<const Count> caps);
 
+// Bar by bar, the fullest bar the pieces left can make (of the kind it fills best), as many
+// times as the pieces allow. Empty when the counted bars run out.
+std::vector<Bar> fullestFirst(const Instance& instance, std::span<const Count> demand,
+                              std::span<const Count> caps);
+
 Count costOf(const Instance& instance, const std::vector<Bar>& bars);
 
 Solved solveInstance(const Instance& instance, const SearchControl& control);
