@@ -19,9 +19,10 @@ struct Kind {
     Count cap = -1; // bars of it there are; -1 for as many as needed
     Count cost = 0; // what a bar of it costs in the objective (0 for a shelf piece used first)
     bool shelf = false;
-    int source = 0;   // its position in the order's stock (or shelf) list
-    Length room = 0;  // L - head: the weights a bar holds with a kerf after its last piece
-    Length exact = 0; // L - head + kerf: the weights that end exactly at the bar's end
+    bool extra = false; // bars beyond a counted length's count, to say how many are missing
+    int source = 0;     // its position in the order's stock (or shelf) list
+    Length room = 0;    // L - head: the weights a bar holds with a kerf after its last piece
+    Length exact = 0;   // L - head + kerf: the weights that end exactly at the bar's end
 };
 
 struct Instance {

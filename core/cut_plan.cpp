@@ -81,7 +81,7 @@ struct Built {
     Length unit = 1; // the material a cost of 1 stands for
 };
 
-Built build(const CutOrder& order, bool allUnlimited)
+Built build(const CutOrder& order, bool withExtra)
 {
     Built b;
     Instance& in = b.instance;
@@ -99,7 +99,7 @@ Built build(const CutOrder& order, bool allUnlimited)
     std::map<Length, Count, std::greater<>> stock; // -1: as many as needed
     for (const Stock& s : order.stock) {
         Count& c = stock[s.length];
-        c = (!s.count || allUnlimited || c < 0) ? -1 : c + *s.count;
+        c = (!s.count || c < 0) ? -1 : c + *s.count;
     }
     b.objective = stock.size() == 1 ? Objective::Bars : Objective::Material;
     Length g = 0;
@@ -121,6 +121,16 @@ Built build(const CutOrder& order, bool allUnlimited)
     };
     for (const auto& [length, cap] : stock)
         addKind(length, cap, length / b.unit, false);
+    // To say what stock is missing: each counted length again, as many as needed but at ten
+    // times the cost, so that a plan takes of them only what the counted bars cannot hold.
+    if (withExtra) {
+        for (const auto& [length, cap] : stock) {
+            if (cap < 0)
+                continue;
+            addKind(length, -1, 10 * (length / b.unit), false);
+            in.kinds.back().extra = true;
+        }
+    }
     if (order.shelfFirst) {
         std::map<Length, Count, std::greater<>> shelf;
         for (const Pieces& s : order.shelf)
@@ -233,31 +243,25 @@ CutResult checked(const CutOrder& order, CutPlan plan)
     return plan;
 }
 
-// What more stock the order needs: planned again with every stock length as many as needed,
-// the bars beyond each counted length's count.
+// What more stock the order needs: planned again with more bars of each counted length to
+// be had at ten times the cost, the bars of those the plan takes.
 CutProblem notEnough(const CutOrder& order, const CutControl& control)
 {
     const Built relaxed = build(order, true);
     SearchControl search{control.stop, nullptr};
     const Solved solved = solveInstance(relaxed.instance, search);
-    std::map<Length, Count> have;
-    for (const Stock& s : order.stock)
-        have[s.length] += s.count.value_or(0);
-    std::map<Length, Count, std::greater<>> used;
+    std::map<Length, Count, std::greater<>> more;
     for (const Bar& bar : solved.bars) {
         const Kind& kind = relaxed.instance.kinds[static_cast<std::size_t>(bar.kind)];
-        if (!kind.shelf)
-            ++used[kind.length];
+        if (kind.extra)
+            ++more[kind.length];
     }
     CutProblem p = problem(CutProblem::Kind::NotEnoughStock, 0, "Stok yetmiyor: ");
-    for (const auto& [length, count] : used) {
-        if (count <= have[length])
-            continue;
+    for (const auto& [length, count] : more) {
         if (!p.missing.empty())
             p.text += ", ";
-        p.missing.push_back({length, false, count - have[length]});
-        p.text +=
-            millimetreText(length) + " mm boydan " + std::to_string(count - have[length]) + " boy";
+        p.missing.push_back({length, false, count});
+        p.text += millimetreText(length) + " mm boydan " + std::to_string(count) + " boy";
     }
     if (p.missing.empty())
         p.text += "sayılı boylara sığan bir plan bulunamadı.";
