@@ -165,6 +165,81 @@ TEST(CutPlanDesk, the_desks_order_takes_four_bars_of_4000_mm_and_no_plan_takes_f
     EXPECT_EQ(bars, 4);
 }
 
+// ---- the checker ----
+
+// Faults planted in a right plan of the desk's order, each of which the checker must name.
+TEST(CutPlanCheck, the_checker_names_every_planted_fault_and_passes_the_right_plan)
+{
+    CutOrder order = oneStock(mm(4000), 255, {{mm(350), 14}, {mm(1200), 6}, {mm(85), 30}});
+    order.stock = {{mm(4000), 4}};
+    const CutPlan right = planOf(order);
+    ASSERT_EQ(checkPlan(order, right), std::nullopt);
+    ASSERT_GE(right.patterns.size(), 2u);
+    struct Case {
+        const char* name;
+        void (*plant)(CutPlan&);
+        const char* says; // a part of what the checker says
+    };
+    const Case cases[] = {
+        {"a piece left out of a bar",
+         [](CutPlan& p) {
+             Pattern& bar = p.patterns[0];
+             bar.offcut += bar.pieces.back() + p.kerf;
+             bar.pieces.pop_back();
+             bar.cuts.pop_back();
+             bar.kept = bar.offcut >= mm(500);
+         },
+         "istendi"},
+        {"a bar cut once more than the order needs",
+         [](CutPlan& p) {
+             ++p.patterns[0].times;
+             ++p.used[0].bars;
+             ++p.value;
+         },
+         "istendi"},
+        {"a piece longer than the bar holds",
+         [](CutPlan& p) { p.patterns[0].pieces[0] += mm(4000); }, "sığmıyor"},
+        {"a cut where the saw does not cut", [](CutPlan& p) { p.patterns[0].cuts[0] += 1; },
+         "kesim yerleri"},
+        {"an offcut that does not add up", [](CutPlan& p) { p.patterns[0].offcut += 1; },
+         "artan parça"},
+        {"scrap called kept", [](CutPlan& p) { p.patterns[0].kept = !p.patterns[0].kept; },
+         "artık ile hurda"},
+        {"a bar of a length not in stock",
+         [](CutPlan& p) {
+             p.patterns[0].stock += mm(1);
+             p.patterns[0].offcut += mm(1);
+             p.patterns[0].kept = p.patterns[0].offcut >= mm(500);
+         },
+         "siparişte yok"},
+        {"a shelf piece not asked for", [](CutPlan& p) { p.patterns[0].shelf = true; },
+         "raf parçası"},
+        {"bars counted wrong", [](CutPlan& p) { ++p.used[0].bars; }, "sayımı"},
+        {"the plan's total wrong", [](CutPlan& p) { ++p.value; }, "toplamı"},
+        {"a bound above the plan", [](CutPlan& p) { p.bound = p.value + 1; }, "alt sınır"},
+        {"another kerf", [](CutPlan& p) { p.kerf = 155; }, "testere payı"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CutPlan planted = right;
+        c.plant(planted);
+        const std::optional<std::string> fault = checkPlan(order, planted);
+        ASSERT_TRUE(fault);
+        EXPECT_NE(fault->find(c.says), std::string::npos) << *fault;
+    }
+}
+
+TEST(CutPlanCheck, more_bars_of_a_counted_length_than_there_are_is_a_fault)
+{
+    CutOrder order = oneStock(mm(1000), 0, {{mm(600), 3}});
+    const CutPlan plan = planOf(order); // three bars, as many as needed
+    ASSERT_EQ(plan.value, 3);
+    order.stock = {{mm(1000), 2}};
+    const std::optional<std::string> fault = checkPlan(order, plan);
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find("2 var, plan 3 kullanıyor"), std::string::npos) << *fault;
+}
+
 // ---- bad input ----
 
 TEST(CutPlanInput, what_cannot_be_planned_is_named)
