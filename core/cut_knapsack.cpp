@@ -72,14 +72,11 @@ std::vector<BestBar> bestBars(const Instance& instance, std::span<const int> kin
     }
     for (std::size_t a = 0; a < kinds.size(); ++a) {
         const Kind& kind = instance.kinds[static_cast<std::size_t>(kinds[a])];
-        const std::size_t room = static_cast<std::size_t>(kind.room / step);
-        const std::size_t exact = static_cast<std::size_t>(kind.exact / step);
+        const std::size_t most = static_cast<std::size_t>(kind.exact / step);
         std::size_t at = 0;
-        for (std::size_t c = 0; c <= room; ++c)
-            if (reach[c] >= reach[at])
+        for (std::size_t c = 0; c <= most; ++c)
+            if (reach[c] >= reach[at] && instance.fits(kind, static_cast<Length>(c) * step))
                 at = c;
-        if (reach[exact] >= reach[at])
-            at = exact;
         answers[a].value = reach[at];
         for (std::size_t j = chunks.size(); j-- > 0;) {
             if (!taken[j].empty() && taken[j][at]) {

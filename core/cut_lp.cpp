@@ -213,9 +213,9 @@ LpSolution PatternLp::solve(std::span<const Count> demand, std::span<const Count
             const Kind& kind = in.kinds[static_cast<std::size_t>(k)];
             if (!in.holdsAlone(kind, i))
                 continue;
-            Count fit = kind.room / in.weights[i];
-            if (kind.exact % in.weights[i] == 0)
-                fit = std::max(fit, kind.exact / in.weights[i]);
+            Count fit = kind.exact / in.weights[i];
+            while (fit > 1 && !in.fits(kind, fit * in.weights[i]))
+                --fit;
             fit = std::min(fit, demand[i]);
             const Kind* was =
                 bestKind < 0 ? nullptr : &in.kinds[static_cast<std::size_t>(bestKind)];

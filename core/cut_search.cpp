@@ -21,47 +21,48 @@ bool stopped(const SearchControl& control)
     return control.stop && control.stop->load(std::memory_order_relaxed);
 }
 
-// The bars opened so far and the room each has left, in a tree that finds the first bar a
-// piece may fit in without walking every bar.
+// The bars opened so far and the weight each holds, in a tree of the most each could still
+// take (to its exact end), which finds the first bar a piece may fit in without walking every
+// bar; the saw's rule itself is the instance's.
 class OpenBars {
 public:
-    explicit OpenBars(std::size_t most, Length kerf) : m_kerf(kerf)
+    OpenBars(const Instance& in, std::size_t most) : m_in(in)
     {
         m_size = 1;
         while (m_size < std::max<std::size_t>(most, 1))
             m_size *= 2;
         m_tree.assign(2 * m_size, std::numeric_limits<Length>::min());
     }
-    std::size_t size() const { return m_free.size(); }
-    void open(Length room)
+    void open(int kind)
     {
-        m_free.push_back(room);
-        set(m_free.size() - 1);
+        m_kinds.push_back(kind);
+        m_used.push_back(0);
+        set(m_used.size() - 1);
     }
-    Length freeRoom(std::size_t bar) const { return m_free[bar]; }
     void take(std::size_t bar, Length weight)
     {
-        m_free[bar] -= weight;
+        m_used[bar] += weight;
         set(bar);
     }
-    // The first bar the weight fits in: into its room, or ending exactly at the bar's end.
     std::size_t first(Length weight) const
     {
         for (std::size_t from = 0;;) {
             const std::size_t b = find(1, 0, m_size, from, weight);
-            if (b == SIZE_MAX)
-                return b;
-            if (weight <= m_free[b] || weight == m_free[b] + m_kerf)
+            if (b == SIZE_MAX || m_in.fits(kindOf(b), m_used[b] + weight))
                 return b;
             from = b + 1;
         }
     }
 
 private:
+    const Kind& kindOf(std::size_t bar) const
+    {
+        return m_in.kinds[static_cast<std::size_t>(m_kinds[bar])];
+    }
     void set(std::size_t bar)
     {
         std::size_t at = bar + m_size;
-        m_tree[at] = m_free[bar] + m_kerf;
+        m_tree[at] = kindOf(bar).exact - m_used[bar];
         for (at /= 2; at >= 1; at /= 2)
             m_tree[at] = std::max(m_tree[2 * at], m_tree[2 * at + 1]);
     }
@@ -77,10 +78,11 @@ private:
         return left != SIZE_MAX ? left : find(2 * node + 1, mid, hi, from, weight);
     }
 
-    Length m_kerf;
+    const Instance& m_in;
     std::size_t m_size = 1;
     std::vector<Length> m_tree;
-    std::vector<Length> m_free;
+    std::vector<int> m_kinds;
+    std::vector<Length> m_used;
 };
 
 // The kind a new bar for the weight is taken from: a shelf piece first, the shortest that
@@ -149,7 +151,7 @@ std::vector<Bar> firstFitDecreasing(const Instance& in, std::span<const Count> d
     const std::size_t n = in.lengths.size();
     std::vector<Count> caps(capsLeft.begin(), capsLeft.end());
     const Count pieces = std::accumulate(demand.begin(), demand.end(), Count{0});
-    OpenBars open(static_cast<std::size_t>(pieces), in.kerf);
+    OpenBars open(in, static_cast<std::size_t>(pieces));
     std::vector<Bar> bars;
     for (std::size_t i = 0; i < n; ++i) {
         const Length w = in.weights[i];
@@ -162,7 +164,7 @@ std::vector<Bar> firstFitDecreasing(const Instance& in, std::span<const Count> d
                 if (caps[static_cast<std::size_t>(k)] > 0)
                     --caps[static_cast<std::size_t>(k)];
                 bars.push_back({k, std::vector<Count>(n, 0)});
-                open.open(in.kinds[static_cast<std::size_t>(k)].room);
+                open.open(k);
                 b = bars.size() - 1;
             }
             open.take(b, w);
