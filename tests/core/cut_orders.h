@@ -40,16 +40,20 @@ inline void add(CutOrder& order, Length length, Count count = 1)
     order.pieces.push_back({length, count});
 }
 
-// n pieces of 20 to 100 mm on bars of 150 mm, no kerf.
-inline Generated uniform(std::uint64_t seed, int n)
+// n pieces of lo to hi mm on bars of `bar` mm, no kerf.
+inline Generated drawn(std::uint64_t seed, int n, std::int64_t lo, std::int64_t hi,
+                       std::int64_t bar)
 {
     Draw draw(seed);
     Generated g;
-    g.order.stock = {{mm(150), std::nullopt}};
+    g.order.stock = {{mm(bar), std::nullopt}};
     for (int i = 0; i < n; ++i)
-        add(g.order, mm(draw.between(20, 100)));
+        add(g.order, mm(draw.between(lo, hi)));
     return g;
 }
+
+// n pieces of 20 to 100 mm on bars of 150 mm.
+inline Generated uniform(std::uint64_t seed, int n) { return drawn(seed, n, 20, 100, 150); }
 
 // Bars of 1000 mm each cut into three pieces that fill it exactly: n / 3 bars.
 inline Generated triplets(std::uint64_t seed, int n)
@@ -90,15 +94,7 @@ inline Generated cutBars(std::uint64_t seed, int bars)
 }
 
 // n pieces of 150 to 200 mm on bars of 1000 mm.
-inline Generated narrow(std::uint64_t seed, int n)
-{
-    Draw draw(seed);
-    Generated g;
-    g.order.stock = {{mm(1000), std::nullopt}};
-    for (int i = 0; i < n; ++i)
-        add(g.order, mm(draw.between(150, 200)));
-    return g;
-}
+inline Generated narrow(std::uint64_t seed, int n) { return drawn(seed, n, 150, 200, 1000); }
 
 // Several stock lengths (one of them counted), shelf pieces used first, a kerf and a trim:
 // `lengths` lengths of 200 to 2500 mm, `pieces` pieces in all.
