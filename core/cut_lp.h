@@ -41,6 +41,12 @@ public:
     LpSolution solve(std::span<const Count> demand, std::span<const Count> caps, Count known,
                      const std::atomic<bool>* stop);
 
+    // Bars of plans found otherwise, as patterns the LP may start from.
+    void seed(const std::vector<Bar>& bars)
+    {
+        m_pool.insert(m_pool.end(), bars.begin(), bars.end());
+    }
+
     std::size_t patterns() const { return m_pool.size(); }
 
 private:

@@ -493,6 +493,19 @@ Solved solveInstance(const Instance& in, const SearchControl& control)
     if (best.cost <= best.bound)
         return best;
     PatternLp lp(in);
+    // With one kind of bar, the fullest bars first often meet the bound by themselves, on
+    // orders that must fill every bar, where the LP is slow to come near its optimum. (Given
+    // to the LP as patterns, they lead its dives astray on triplets; with several kinds the
+    // greedy bars are no better than first-fit's.)
+    const std::vector<Bar> fullest =
+        in.kinds.size() == 1 ? fullestFirst(in, in.demand, caps) : std::vector<Bar>{};
+    if (!fullest.empty() && costOf(in, fullest) < best.cost) {
+        best.bars = fullest;
+        best.cost = costOf(in, fullest);
+        told();
+        if (best.cost <= best.bound)
+            return best;
+    }
     const LpSolution root = lp.solve(in.demand, caps, best.bound, control.stop);
     best.bound = std::max(best.bound, root.bound);
     told();
