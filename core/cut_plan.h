@@ -100,6 +100,9 @@ struct CutProgress {
     std::optional<Count> best; // the best plan so far, when there is one
 };
 
+// For a window that plans beside itself: the stop flag is read between every step of the
+// simplex, every dive and every node of a search; progress is told on the solver's
+// own thread each time the bound rises or a better plan is found.
 struct CutControl {
     const std::atomic<bool>* stop = nullptr; // set to stop: the best plan so far comes back
     std::function<void(const CutProgress&)> progress;

@@ -178,7 +178,7 @@ TEST(CutPlanCheck, the_checker_names_every_planted_fault_and_passes_the_right_pl
     struct Case {
         const char* name;
         void (*plant)(CutPlan&);
-        const char* says; // a part of what the checker says
+        const char* says; // words the checker must say
     };
     const Case cases[] = {
         {"a piece left out of a bar",
