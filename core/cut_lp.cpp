@@ -1,6 +1,7 @@
 #include "cut_lp.h"
 
 #include "cut_knapsack.h"
+#include "cut_wide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +13,14 @@ namespace agirlik::cut {
 
 namespace {
 
-// The bound's arithmetic: a cost times a sum of values can pass 64 bits.
-__extension__ typedef __int128 Wide;
-
+// n / d rounded up, d > 0, held below a quarter of the 64-bit range.
 Count ceilDiv(Wide n, Wide d)
 {
-    const Wide q = n >= 0 ? (n + d - 1) / d : -((-n) / d);
-    const Wide most = std::numeric_limits<Count>::max() / 4;
-    return static_cast<Count>(std::min(q, most));
+    const std::int64_t divisor = d.low();
+    const Wide q = n.negative() ? n.negated().dividedBy(divisor).negated()
+                                : (n + d - Wide(1)).dividedBy(divisor);
+    const Count most = std::numeric_limits<Count>::max() / 4;
+    return q > Wide(most) ? most : q.low();
 }
 
 // The bound from the best bar of each usable kind valued at `values` (kindValues[a] for

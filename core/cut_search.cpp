@@ -2,6 +2,7 @@
 
 #include "cut_knapsack.h"
 #include "cut_lp.h"
+#include "cut_wide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,6 @@
 namespace agirlik::cut {
 
 namespace {
-
-__extension__ typedef __int128 Wide;
 
 constexpr Count kNoPlan = std::numeric_limits<Count>::max() / 4;
 

@@ -5,6 +5,7 @@
 #include "catalogues.h"
 #include "cut_orders.h"
 #include "cut_plan.h"
+#include "cut_wide.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,24 @@ TEST(CutLengths, lengths_are_written_in_millimetres_with_decimals_only_where_the
     EXPECT_EQ(millimetreText(150), "1,5");
     EXPECT_EQ(millimetreText(7), "0,07");
     EXPECT_EQ(millimetreText(0), "0");
+}
+
+// ---- the bound's 128-bit arithmetic (in two halves in the build without the compiler's) ----
+
+TEST(CutWide, products_past_64_bits_divide_and_compare_exactly)
+{
+    const Wide a(3'000'000'000'007);
+    const Wide b(5'000'000'000'011);
+    const Wide product = a * b; // 15000000000068000000000077, 84 bits
+    EXPECT_EQ(product.dividedBy(10'000'019).low(), 1'499'997'150'012'214'976);
+    const Wide below = product.negated() + Wide(123'456'789);
+    EXPECT_TRUE(below.negative());
+    EXPECT_EQ(below.negated().dividedBy(10'000'019).low(), 1'499'997'150'012'214'964);
+    EXPECT_TRUE(below < Wide(0));
+    EXPECT_TRUE(Wide(0) < product);
+    EXPECT_TRUE(product - Wide(1) < product);
+    EXPECT_TRUE(a * Wide(-2) < Wide(-5'000'000'000'000));
+    EXPECT_EQ(product - product, Wide(0));
 }
 
 // ---- the saw's rule on one bar ----
