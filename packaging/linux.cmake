@@ -50,3 +50,6 @@ endfunction()
 
 # The environment of a window test on a screen at 200 %: Qt's own scale factor.
 set(AGIRLIK_HIGH_DENSITY_ENVIRONMENT QT_SCALE_FACTOR=2)
+
+# glpsol, the test oracle of the cut plans' bar counts: Debian's glpk-utils.
+set(AGIRLIK_GLPSOL_TESTS ON)

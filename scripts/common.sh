@@ -21,6 +21,7 @@ PACKAGES=(
   appstream desktop-file-utils dpkg-dev     # checking the desktop files, building the .deb
   lintian                                   # checking the .deb to Debian's standard
   clang-format black flake8                 # checking the C++'s and the Python's formatting
+  glpk-utils                                # glpsol, the cutting plans' independent check
   debootstrap                               # the Debian 13 the Windows build runs in
 )
 

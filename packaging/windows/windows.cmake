@@ -136,3 +136,6 @@ endfunction()
 # The environment of a window test on a screen at 200 %: the desktop's dots per inch, as a
 # desk sets it.
 set(AGIRLIK_HIGH_DENSITY_ENVIRONMENT AGIRLIK_WINE_DPI=192)
+
+# glpsol, the test oracle of the cut plans' bar counts: none: the container installs no glpk-utils, and the cut plans are the core's, tested on Linux.
+set(AGIRLIK_GLPSOL_TESTS OFF)
