@@ -6,6 +6,7 @@
 
 #include "pdf_attachment.h"
 #include "pdf_attachment_words.h"
+#include "test_platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +24,6 @@
 #include <filesystem>
 #include <set>
 #include <string>
-
-#ifndef Q_OS_WIN
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using agirlik::PdfAttachment;
 using agirlik::PdfAttachmentRelation;
@@ -283,7 +279,6 @@ private Q_SLOTS:
         }
     }
 
-#ifndef Q_OS_WIN
     // A PDF that cannot be written whole (the disk full, here a limit on a file's size) is not
     // written at all: the original stays, and nothing is left beside it.
     void a_pdf_that_cannot_be_written_whole_is_left_as_it_was()
@@ -295,21 +290,18 @@ private Q_SLOTS:
         PdfAttachment large = kQuote;
         for (int i = 0; i < 4000; ++i)
             large.content += std::to_string(i * 7919) + "\n";
-        rlimit old{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
-        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old;
-        limit.rlim_cur = static_cast<rlim_t>(before.size() + 1000);
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
-        const auto attached = agirlik::attachToPdf(pathOf(pdf), large);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldSignal);
-        QVERIFY2(attached.outcome == PdfOutcome::cannotWrite,
-                 qPrintable(outcomeName(attached.outcome) + ": " + attached.detail.c_str()));
+        std::optional<agirlik::PdfAttachResult> attached;
+        {
+            const FileSizeLimit limit(before.size() + 1000);
+            if (!limit.limited())
+                QSKIP("no limit on a file's size can be set here");
+            attached = agirlik::attachToPdf(pathOf(pdf), large);
+        }
+        QVERIFY2(attached->outcome == PdfOutcome::cannotWrite,
+                 qPrintable(outcomeName(attached->outcome) + ": " + attached->detail.c_str()));
         QCOMPARE(bytesOf(pdf), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"dolu.pdf"});
     }
-#endif
 
     // Each outcome the window may show has its own Turkish sentence, naming the file.
     void every_failure_has_its_own_sentence_naming_the_file()

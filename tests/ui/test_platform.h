@@ -1,7 +1,8 @@
 #pragma once
 // Where the window tests differ between the platforms, in this one place: the fonts a desk of
-// each platform is expected to get, how a test lists the processes it started, and how an
-// announcement reaches a screen reader (Qt's own event from Qt 6.8 on).
+// each platform is expected to get, how a test lists the processes it started, how an
+// announcement reaches a screen reader (Qt's own event from Qt 6.8 on), and how a test makes a
+// file too large to write, as a full disk does.
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -15,6 +16,9 @@
 #include <windows.h> // before tlhelp32.h
 
 #include <tlhelp32.h>
+#else
+#include <csignal>
+#include <sys/resource.h>
 #endif
 
 // The families each text control asks for, in order: a family placed before the classic
@@ -96,3 +100,43 @@ inline std::optional<QString> announcedText(QAccessibleEvent* event)
         return std::nullopt;
     return shown->text(QAccessible::Name);
 }
+
+// A limit on the size of every file the process writes, for as long as it lives, as a full disk
+// sets one: a write past it fails (and raises no signal). Linux's RLIMIT_FSIZE; Windows has no
+// such limit, and there limited() is false.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+#ifndef Q_OS_WIN
+        if (getrlimit(RLIMIT_FSIZE, &m_old) != 0)
+            return;
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        m_limited = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+#else
+        Q_UNUSED(bytes);
+#endif
+    }
+    ~FileSizeLimit()
+    {
+#ifndef Q_OS_WIN
+        if (m_limited)
+            setrlimit(RLIMIT_FSIZE, &m_old);
+        if (m_oldSignal != SIG_ERR)
+            std::signal(SIGXFSZ, m_oldSignal);
+#endif
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool limited() const { return m_limited; }
+
+private:
+    bool m_limited = false;
+#ifndef Q_OS_WIN
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = SIG_ERR;
+#endif
+};
