@@ -1,5 +1,7 @@
 #include "cut_lengths.h"
 
+#include "decimal.h"
+
 #include <cmath>
 
 namespace agirlik::cut {
@@ -19,52 +21,22 @@ std::optional<int> exponentOf(UnitIndex unit)
 
 constexpr Length kLongest = 1'000'000 * kPerMillimetre; // 1.000 m, far past any bar
 
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000};
+
 } // namespace
 
 std::optional<Length> lengthFromText(std::string_view text, UnitIndex unit)
 {
     const std::optional<int> exponent = exponentOf(unit);
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    if (!exponent || text.empty())
+    // Read as the panel's length box is read, so that a plan cuts what the quote's line says.
+    const std::optional<Decimal> typed = Decimal::read(text);
+    if (!exponent || !typed)
         return std::nullopt;
-    Length whole = 0;
-    int decimals = -1; // none seen yet
-    bool digits = false;
-    for (const char c : text) {
-        if (c == ',' || c == '.') {
-            if (decimals >= 0)
-                return std::nullopt;
-            decimals = 0;
-            continue;
-        }
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        digits = true;
-        if (decimals >= 0)
-            ++decimals;
-        if (whole > kLongest)
-            return std::nullopt;
-        whole = whole * 10 + (c - '0');
-    }
-    if (!digits)
-        return std::nullopt;
-    int shift = *exponent - (decimals < 0 ? 0 : decimals);
-    for (; shift < 0; ++shift) {
-        if (whole % 10 != 0)
-            return std::nullopt; // finer than a hundredth of a millimetre
-        whole /= 10;
-    }
-    for (; shift > 0; --shift) {
-        if (whole > kLongest)
-            return std::nullopt;
-        whole *= 10;
-    }
-    if (whole > kLongest)
-        return std::nullopt;
-    return whole;
+    const Decimal hundredths = *typed * Decimal::units(kPowersOfTen[*exponent], 0);
+    const std::optional<std::int64_t> whole = hundredths.wholeNumber();
+    if (!whole || *whole > kLongest)
+        return std::nullopt; // finer than a hundredth of a millimetre, or too long
+    return *whole;
 }
 
 Length kerfFromAllowance(double millimetres)
@@ -74,28 +46,10 @@ Length kerfFromAllowance(double millimetres)
 
 std::string millimetreText(Length length)
 {
-    // Written backwards into a buffer: the hundredths (when there are any), then the whole
-    // millimetres, then the sign.
-    char buffer[32];
-    char* at = buffer + sizeof buffer;
-    const bool negative = length < 0;
-    std::uint64_t left =
-        negative ? 0 - static_cast<std::uint64_t>(length) : static_cast<std::uint64_t>(length);
-    const std::uint64_t hundredths = left % kPerMillimetre;
-    left /= kPerMillimetre;
-    if (hundredths != 0) {
-        if (hundredths % 10 != 0)
-            *--at = static_cast<char>('0' + hundredths % 10);
-        *--at = static_cast<char>('0' + hundredths / 10);
-        *--at = ',';
-    }
-    do {
-        *--at = static_cast<char>('0' + left % 10);
-        left /= 10;
-    } while (left != 0);
-    if (negative)
-        *--at = '-';
-    return std::string(at, buffer + sizeof buffer);
+    // Ungrouped, as the quote writes a length ("6000 mm").
+    constexpr NumberFormat kUngrouped{.groupSize = 0};
+    const auto magnitude = static_cast<std::uint64_t>(length < 0 ? -length : length);
+    return Decimal::units(magnitude, 2, length < 0).trimmed().text(kUngrouped);
 }
 
 } // namespace agirlik::cut

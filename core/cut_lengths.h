@@ -20,9 +20,10 @@ using Count = std::int64_t;
 
 inline constexpr Length kPerMillimetre = 100;
 
-// A length typed in a unit (MM, CM or M, by position in the unit list), with "," as its
-// decimal sign (a "." is taken as one too): exact, or none when it is no number, is negative,
-// has more decimals than a hundredth of a millimetre, or is longer than 1.000 m.
+// A length typed in a unit (MM, CM or M, by position in the unit list), read exactly as the
+// panel's length box reads it ("," the decimal sign, "." a group separator: "1.200" is 1200):
+// none when it is no number, has more decimals than a hundredth of a millimetre, or is longer
+// than 1.000 m.
 std::optional<Length> lengthFromText(std::string_view text, UnitIndex unit);
 
 // A blade's kerf allowance in millimetres (the blade list's figure) as a length.

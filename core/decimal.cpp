@@ -276,6 +276,16 @@ Decimal Decimal::trimmed() const
     return result;
 }
 
+std::optional<std::int64_t> Decimal::wholeNumber() const
+{
+    const Decimal whole = trimmed();
+    if (whole.m_decimals != 0 || whole.m_digits.size() > 18)
+        return std::nullopt;
+    std::int64_t value = 0;
+    std::from_chars(whole.m_digits.data(), whole.m_digits.data() + whole.m_digits.size(), value);
+    return whole.m_negative ? -value : value;
+}
+
 std::string Decimal::wholeDigits() const
 {
     const auto decimals = static_cast<std::size_t>(m_decimals);

@@ -74,6 +74,9 @@ public:
     // Without the zeros that end its decimals.
     Decimal trimmed() const;
 
+    // The value when it is a whole number (its decimals all zeros) of at most 18 digits.
+    std::optional<std::int64_t> wholeNumber() const;
+
     // The whole part's digits ("0" for none) and the decimals' digits, exactly decimals() of
     // them: the parts a number is spelled out from.
     std::string wholeDigits() const;

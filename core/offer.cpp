@@ -112,9 +112,8 @@ std::variant<OfferTerms, OfferTermProblem> readOfferTerms(const OfferTermTexts& 
         return OfferTermProblem{OfferField::KdvRate, kRateNotANumber};
     if (*rate > Decimal::units(100, 0))
         return OfferTermProblem{OfferField::KdvRate, kRateOutOfRange};
-    // At most 100,00: five digits.
-    const Decimal hundredths = rate->rounded(2);
-    terms.kdvRateHundredths = std::stoi(hundredths.wholeDigits() + hundredths.fractionDigits());
+    // At most 100,00 with at most two decimals: a whole number of hundredths up to 10000.
+    terms.kdvRateHundredths = static_cast<int>(*(*rate * Decimal::units(100, 0)).wholeNumber());
     return terms;
 }
 

@@ -184,6 +184,17 @@ TEST(Decimal, ReadsOnlyWhatTheBoxesAndFiguresHold)
     EXPECT_EQ(Decimal::readPlain("1,5"), std::nullopt);
 }
 
+TEST(Decimal, IsAWholeNumberOnlyWhenItsDecimalsAreZeros)
+{
+    EXPECT_EQ(read("20,00").wholeNumber(), 20);
+    EXPECT_EQ(read("0,000").wholeNumber(), 0);
+    EXPECT_EQ((-read("7")).wholeNumber(), -7);
+    EXPECT_EQ(read("999.999.999.999.999.999").wholeNumber(), 999'999'999'999'999'999);
+    EXPECT_EQ(read("1.000.000.000.000.000.000").wholeNumber(), std::nullopt); // 19 digits
+    EXPECT_EQ(read("8,5").wholeNumber(), std::nullopt);
+    EXPECT_EQ(read("0,01").wholeNumber(), std::nullopt);
+}
+
 TEST(Decimal, WritesInTheSettingsSigns)
 {
     const Decimal value = -read("1.234.567,891");
