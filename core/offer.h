@@ -10,6 +10,7 @@
 //   Yalnız: Yetmiş Bir Bin Üç Yüz Doksan Türk Lirası Seksen Üç Kuruş
 
 #include "amount_words.h"
+#include "offer_words.h"
 #include "quote.h"
 
 #include <array>
@@ -34,7 +35,7 @@ struct OfferTermTexts {
     std::string validityDays = std::string(kDefaultValidityDays);
     std::string kdvRate = std::string(kDefaultKdvRate);
     Currency currency = Currency::TL;
-    std::string note = {};
+    std::string note = {}; // "Not: ..." (none when no note is typed)
 };
 
 enum class OfferField { Customer, Validity, KdvRate, Currency, Note };
@@ -51,7 +52,7 @@ struct OfferTerms {
     int validityDays = 1;
     int kdvRateHundredths = 2000;
     Currency currency = Currency::TL;
-    std::string note = {};
+    std::string note = {}; // "Not: ..." (none when no note is typed)
 };
 
 std::variant<OfferTerms, OfferTermProblem> readOfferTerms(const OfferTermTexts& texts,
@@ -109,7 +110,7 @@ struct Offer {
     std::string date;       // "Tarih: 2 Ocak 2027"
     std::string validUntil; // "Geçerlilik: 3 Ocak 2027 tarihine kadar (1 gün)"
     std::string customer;   // "Sayın Demir Çelik Ltd. Şti." (none when no customer is typed)
-    std::string note = {};
+    std::string note = {};  // "Not: ..." (none when no note is typed)
     std::array<std::string, kOfferColumns> heads;
     std::vector<std::array<std::string, kOfferColumns>> rows;
     // The totals' lines under the table, each a label and its figure.
@@ -120,11 +121,5 @@ struct Offer {
 };
 Offer makeOffer(std::span<const Calculation> lines, const OfferTerms& terms, const LocalTime& now,
                 const NumberFormat& format = {});
-
-// What a screen reader hears before the preview: "Yazdırılacak teklif: 1 sayfa, 3 satır; ...".
-std::string offerSummary(const Offer& offer, int pages);
-
-// "Sayfa 2 / 5".
-std::string pageFooter(int page, int pages);
 
 } // namespace agirlik

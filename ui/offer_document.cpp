@@ -2,6 +2,7 @@
 
 #include "core_text.h"
 #include "identity.h"
+#include "offer_words.h"
 #include "platform.h"
 
 #include <QBuffer>
@@ -260,8 +261,6 @@ private:
         for (const std::string* text : {&m_offer.inWords, &m_offer.noPrice, &m_offer.note})
             if (!text->empty())
                 texts << fromCore(*text);
-        if (!m_offer.note.empty())
-            texts.back().prepend(QStringLiteral("Not: "));
         return texts;
     }
 
@@ -359,10 +358,7 @@ std::optional<QString> writeOfferPdf(const Offer& offer, const QString& path)
 {
     // Written whole or not at all: a file that cannot be finished leaves what was there.
     QSaveFile file(path);
-    const auto failed = [&path](const QString& why) {
-        return QStringLiteral("Teklif \u201c%1\u201d dosyasına yazılamadı: %2")
-            .arg(QDir::toNativeSeparators(path), why);
-    };
+    const auto failed = [&path](const QString& why) { return fileNotWrittenText(path, why); };
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
     {
@@ -372,7 +368,7 @@ std::optional<QString> writeOfferPdf(const Offer& offer, const QString& path)
         writer.setCreator(QString::fromUtf8(identity::kTitle));
         if (paintOffer(writer, offer) == 0) {
             file.cancelWriting();
-            return failed(QStringLiteral("sayfa çizilemedi"));
+            return failed(pageNotDrawnText());
         }
     }
     if (!file.commit())
