@@ -154,29 +154,13 @@ std::string offerNumber(const LocalTime& time)
            two(time.minute) + two(time.second);
 }
 
-std::array<std::string, kOfferColumns> offerHeads(Currency currency)
-{
-    const std::string code(currencyRow(currency).code);
-    const auto perKilogram = [](std::string_view word) {
-        return std::string(word) + " (" + std::string(kKilogramWordInText) + ')';
-    };
-    return {"No",
-            "Ürün",
-            std::string(kHeadLength) + " × " + std::string(kHeadCount),
-            std::string(kHeadBlade),
-            perKilogram(kResultNames[0]),
-            perKilogram(kResultNames[1]),
-            perKilogram(kResultNames[2]),
-            std::string(kKilogramWordInText) + " fiyatı (" + code + ')',
-            std::string(kResultNames[3]) + " (" + code + ')'};
-}
-
 Offer makeOffer(std::span<const Calculation> lines, const OfferTerms& terms, const LocalTime& now,
                 const NumberFormat& format)
 {
     Offer offer;
     offer.title = kOfferTitle;
-    offer.heads = offerHeads(terms.currency);
+    for (std::size_t c = 0; c < kOfferColumns.size(); ++c)
+        offer.heads[c] = columnHead(kOfferColumns[c], terms.currency);
     offer.number = offerNumberLine(offerNumber(now));
     offer.date = offerDateLine(turkishDate(now));
     offer.validUntil = validityLine(turkishDate(now, terms.validityDays), terms.validityDays);
@@ -188,12 +172,9 @@ Offer makeOffer(std::span<const Calculation> lines, const OfferTerms& terms, con
     offer.rows.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QuoteLineView view = quoteLineView(lines[i], format);
-        std::string bar = view.shapeAndSize;
-        if (!view.grade.empty())
-            bar += ", " + view.grade;
-        offer.rows.push_back({std::to_string(i + 1), bar, view.lengthAndCount, view.blade,
-                              view.results.weight, view.results.waste, view.results.total,
-                              view.price, view.results.cost.value_or(std::string())});
+        OfferRow& row = offer.rows.emplace_back();
+        for (std::size_t c = 0; c < kOfferColumns.size(); ++c)
+            row[c] = lineColumn(kOfferColumns[c]).cell(view, i + 1);
     }
 
     const std::optional<OfferTotals> totals = offerTotals(lines, terms, format);

@@ -10,6 +10,7 @@
 //   Yalnız: Yetmiş Bir Bin Üç Yüz Doksan Türk Lirası Seksen Üç Kuruş
 
 #include "amount_words.h"
+#include "line_columns.h"
 #include "offer_words.h"
 #include "quote.h"
 
@@ -35,7 +36,7 @@ struct OfferTermTexts {
     std::string validityDays = std::string(kDefaultValidityDays);
     std::string kdvRate = std::string(kDefaultKdvRate);
     Currency currency = Currency::TL;
-    std::string note = {}; // "Not: ..." (none when no note is typed)
+    std::string note = {};
 };
 
 enum class OfferField { Customer, Validity, KdvRate, Currency, Note };
@@ -52,7 +53,7 @@ struct OfferTerms {
     int validityDays = 1;
     int kdvRateHundredths = 2000;
     Currency currency = Currency::TL;
-    std::string note = {}; // "Not: ..." (none when no note is typed)
+    std::string note = {};
 };
 
 std::variant<OfferTerms, OfferTermProblem> readOfferTerms(const OfferTermTexts& texts,
@@ -97,11 +98,12 @@ std::string turkishDate(const LocalTime& time, int addDays = 0);
 // The offer's number, from the moment it is made, to the second: "20270102-192205".
 std::string offerNumber(const LocalTime& time);
 
-// The table's heads: the window's and the quote's words, the money columns with the currency.
-inline constexpr std::size_t kOfferColumns = 9;
-std::array<std::string, kOfferColumns> offerHeads(Currency currency);
-// Where the figures start: from this column on, the cells are numbers.
-inline constexpr std::size_t kOfferFirstFigure = 4;
+// The table's columns, in their order (their heads, cells and kinds: line_columns.h).
+inline constexpr std::array kOfferColumns{
+    LineColumn::Number, LineColumn::Bar,    LineColumn::LengthAndCount,
+    LineColumn::Blade,  LineColumn::Weight, LineColumn::Waste,
+    LineColumn::Total,  LineColumn::Price,  LineColumn::Cost};
+using OfferRow = std::array<std::string, kOfferColumns.size()>;
 
 // The whole offer as the page writes it, every text final.
 struct Offer {
@@ -111,8 +113,8 @@ struct Offer {
     std::string validUntil; // "Geçerlilik: 3 Ocak 2027 tarihine kadar (1 gün)"
     std::string customer;   // "Sayın Demir Çelik Ltd. Şti." (none when no customer is typed)
     std::string note = {};  // "Not: ..." (none when no note is typed)
-    std::array<std::string, kOfferColumns> heads;
-    std::vector<std::array<std::string, kOfferColumns>> rows;
+    OfferRow heads;
+    std::vector<OfferRow> rows;
     // The totals' lines under the table, each a label and its figure.
     std::vector<std::pair<std::string, std::string>> totals;
     std::string inWords; // "Yalnız: ..." when the costs are totalled

@@ -37,7 +37,8 @@ constexpr double kRuleWidth = 0.5;
 constexpr double kGap = 6;
 
 // The columns' widths in points, across the 180 mm (510 pt) between the margins.
-constexpr std::array<double, kOfferColumns> kColumnPoints{16, 142, 72, 50, 46, 34, 48, 36, 66};
+constexpr std::array<double, kOfferColumns.size()> kColumnPoints{16, 142, 72, 50, 46,
+                                                                 34, 48,  36, 66};
 
 QPageLayout offerPageLayout()
 {
@@ -57,13 +58,12 @@ QFont offerFont(double points, bool bold = false)
     return font;
 }
 
-// How a cell's text is aligned and wrapped: figures on the right, wrapped anywhere only when
-// a figure is wider than its column; heads and words at their spaces.
-int cellFlags(std::size_t column, bool head)
+// How a cell's text is aligned and wrapped: figures on the right, words on the left, both
+// wrapped at their spaces only.
+int cellFlags(std::size_t column)
 {
-    const int align = column >= kOfferFirstFigure ? Qt::AlignRight : Qt::AlignLeft;
-    return align | Qt::AlignTop |
-           (column >= kOfferFirstFigure && !head ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
+    const bool figure = lineColumn(kOfferColumns[column]).kind == CellKind::Figure;
+    return (figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap;
 }
 
 // A text in its box of the layout, not clipped to it: the box is measured on the offer's
@@ -112,17 +112,17 @@ public:
           m_footer(offerFont(kFooterPoints))
     {
         double x = 0;
-        for (std::size_t c = 0; c < kOfferColumns; ++c) {
+        for (std::size_t c = 0; c < kOfferColumns.size(); ++c) {
             m_columnX[c] = x;
             x += pt(kColumnPoints[c]);
         }
         m_width = pt(m_body.width());
         m_height = pt(m_body.height());
         m_footerHeight = lineHeight(m_footer) + pt(kGap);
-        m_headHeight = rowHeight(m_offer.heads, m_head, true);
+        m_headHeight = rowHeight(m_offer.heads, m_head);
         m_rowHeights.reserve(m_offer.rows.size());
         for (const auto& row : m_offer.rows)
-            m_rowHeights.push_back(rowHeight(row, m_cell, false));
+            m_rowHeights.push_back(rowHeight(row, m_cell));
         const double table = m_height - m_footerHeight - m_headHeight;
         m_starts = pageStarts(m_rowHeights, table - topHeight(), table, tailHeight());
     }
@@ -171,13 +171,12 @@ private:
         return pt(kColumnPoints[column]) - 2 * pt(kCellPadding);
     }
 
-    double rowHeight(const std::array<std::string, kOfferColumns>& cells, const QFont& font,
-                     bool head) const
+    double rowHeight(const OfferRow& cells, const QFont& font) const
     {
         double height = 0;
-        for (std::size_t c = 0; c < kOfferColumns; ++c)
-            height = std::max(
-                height, textHeight(font, cellWidth(c), cellFlags(c, head), fromCore(cells[c])));
+        for (std::size_t c = 0; c < kOfferColumns.size(); ++c)
+            height =
+                std::max(height, textHeight(font, cellWidth(c), cellFlags(c), fromCore(cells[c])));
         return height + 2 * pt(kCellPadding);
     }
 
@@ -235,18 +234,17 @@ private:
         return y;
     }
 
-    double paintRow(QPainter& painter, double y,
-                    const std::array<std::string, kOfferColumns>& cells, const QFont& font,
+    double paintRow(QPainter& painter, double y, const OfferRow& cells, const QFont& font,
                     double height, bool head) const
     {
         if (head)
             painter.fillRect(QRectF(0, y, m_width, height), QColor(230, 230, 230));
         painter.setFont(font);
         painter.setPen(Qt::black);
-        for (std::size_t c = 0; c < kOfferColumns; ++c) {
+        for (std::size_t c = 0; c < kOfferColumns.size(); ++c) {
             const QRectF cell(m_columnX[c] + pt(kCellPadding), y + pt(kCellPadding), cellWidth(c),
                               height - 2 * pt(kCellPadding));
-            drawInBox(painter, cell, cellFlags(c, head), fromCore(cells[c]));
+            drawInBox(painter, cell, cellFlags(c), fromCore(cells[c]));
         }
         painter.setPen(QPen(QColor(120, 120, 120), pt(kRuleWidth)));
         painter.drawLine(QPointF(0, y + height), QPointF(m_width, y + height));
@@ -277,7 +275,8 @@ private:
         painter.setPen(Qt::black);
         y += pt(kGap);
         const double figures =
-            pt(kColumnPoints[kOfferColumns - 1] + kColumnPoints[kOfferColumns - 2]) + pt(24);
+            pt(kColumnPoints[kOfferColumns.size() - 1] + kColumnPoints[kOfferColumns.size() - 2]) +
+            pt(24);
         for (std::size_t i = 0; i < m_offer.totals.size(); ++i) {
             const auto& [label, figure] = m_offer.totals[i];
             const bool grand = i + 1 == m_offer.totals.size() && m_offer.totals.size() > 1;
@@ -305,7 +304,7 @@ private:
     double m_scale; // the device's units per unit of the offer's metrics
     QRectF m_body;
     QFont m_banner, m_title, m_terms, m_customer, m_cell, m_head, m_totals, m_grand, m_footer;
-    std::array<double, kOfferColumns> m_columnX{};
+    std::array<double, kOfferColumns.size()> m_columnX{};
     double m_width = 0;
     double m_height = 0;
     double m_footerHeight = 0;
