@@ -205,6 +205,28 @@ inline FromWeightExample fromWeightExample(std::string_view name)
     return e;
 }
 
+// What the page of an offer section ("offer A D B") writes under its table, as typed there: the
+// totals, each label and figure on one line, and the amount in words; or the lines without a
+// price.
+inline std::vector<std::string> offerTotalsAsPrinted(std::string_view name)
+{
+    const auto& s = section(name);
+    const auto has = [&s](std::string_view key) { return s.find(key) != s.end(); };
+    std::vector<std::string> lines{"Toplam ağırlık " + detail::value(s, "weight")};
+    if (has("no price")) {
+        const std::string& numbers = detail::value(s, "no price");
+        lines.push_back((numbers.find(',') == std::string::npos ? "Fiyatı olmayan satır: "
+                                                                : "Fiyatı olmayan satırlar: ") +
+                        numbers + '.');
+        return lines;
+    }
+    lines.push_back("Ara toplam " + detail::value(s, "subtotal"));
+    lines.push_back("KDV (%" + detail::value(s, "kdv rate") + ") " + detail::value(s, "kdv"));
+    lines.push_back("Genel toplam (KDV dahil) " + detail::value(s, "grand total"));
+    lines.push_back("Yalnız: " + detail::value(s, "in words"));
+    return lines;
+}
+
 // One of the quote's sentences, its {names} given their values; a name left without one is an
 // error of the test.
 inline std::string
