@@ -226,7 +226,7 @@ private Q_SLOTS:
         int nextRow = 1;
         for (int page = 1; page <= pages; ++page) {
             const QString text = pdf::text(path, page);
-            for (const std::string& head : offer.heads)
+            for (const std::string& head : agirlik::examples::offerHeads("TL"))
                 for (const QString& word : QString::fromStdString(head).split(' '))
                     QVERIFY2(text.contains(word),
                              qPrintable(QStringLiteral("page %1 lacks the head %2")
