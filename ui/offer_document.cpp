@@ -116,29 +116,29 @@ public:
              const QString& text) const
     {
         const QFontMetricsF metrics(font, &m_writer);
+        // A text on one line is one line high (a figure: most of the texts of a long offer).
         const double height =
-            text.isEmpty() ? metrics.height()
-                           : metrics.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height();
+            text.isEmpty() || (flags & Qt::TextSingleLine)
+                ? metrics.height()
+                : metrics.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height();
         return {Box::Kind::Text, QRectF(x, y, width, height), font, flags, text};
     }
-    // The width of a text on one line.
-    double width(const QFont& font, const QString& text) const
-    {
-        return QFontMetricsF(font, &m_writer).horizontalAdvance(text);
-    }
-    // The width of its widest word, where words wrap at their spaces.
-    double widestWord(const QFont& font, const QString& text) const
-    {
-        double widest = 0;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, width(font, word));
-        return widest;
-    }
+    // A font's metrics, for the widths of its texts on one line.
+    QFontMetricsF of(const QFont& font) const { return QFontMetricsF(font, &m_writer); }
 
 private:
     QBuffer m_nowhere;
     QPdfWriter m_writer;
 };
+
+// The width of a text's widest word, where words wrap at their spaces.
+double widestWord(const QFontMetricsF& metrics, const QString& text)
+{
+    double widest = 0;
+    for (const QStringView word : QStringView(text).split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word.toString()));
+    return widest;
+}
 
 // How a cell's text stands: figures on the right and on one line whatever their width (a
 // column is made as wide as its widest figure), heads and words wrapped at their spaces.
@@ -227,19 +227,21 @@ private:
         const std::size_t n = kOfferColumns.size();
         std::array<double, kOfferColumns.size()> least{}, asked{};
         const double padding = 2 * dots(kCellPadding);
+        const QFontMetricsF cells = m_metrics.of(m_cell);
+        const QFontMetricsF heads = m_metrics.of(m_headFont);
         for (std::size_t c = 0; c < n; ++c) {
             const LineColumnRow& column = lineColumn(kOfferColumns[c]);
             const QString head = fromCore(m_offer.heads[c]);
-            double widest = m_metrics.widestWord(m_headFont, head);
+            double widest = widestWord(heads, head);
             for (const OfferRow& row : m_offer.rows) {
                 const QString cell = fromCore(row[c]);
-                widest = std::max(widest, column.kind == CellKind::Figure
-                                              ? m_metrics.width(m_cell, cell)
-                                              : m_metrics.widestWord(m_cell, cell));
+                widest =
+                    std::max(widest, column.kind == CellKind::Figure ? cells.horizontalAdvance(cell)
+                                                                     : widestWord(cells, cell));
             }
             least[c] = widest + padding;
             asked[c] = column.kind == CellKind::Figure
-                           ? std::max(least[c], m_metrics.width(m_headFont, head) + padding)
+                           ? std::max(least[c], heads.horizontalAdvance(head) + padding)
                            : std::max(least[c], dots(column.pagePoints));
         }
         const auto sum = [](const auto& widths) {
@@ -338,8 +340,8 @@ private:
         };
         double figures = 0;
         for (std::size_t i = 0; i < m_offer.totals.size(); ++i)
-            figures =
-                std::max(figures, m_metrics.width(fontOf(i), fromCore(m_offer.totals[i].second)));
+            figures = std::max(figures, m_metrics.of(fontOf(i)).horizontalAdvance(
+                                            fromCore(m_offer.totals[i].second)));
         figures += dots(kCellPadding);
         const double labels = m_width - figures - dots(kGap);
         double y = dots(kGap);
@@ -399,8 +401,11 @@ void paintPage(QPainter& painter, const std::vector<Box>& boxes, double dotsPerI
             painter.drawLine(rect.topLeft(), rect.topRight());
             break;
         case Box::Kind::Text:
-            painter.setPen(box.colour);
-            painter.setFont(box.font);
+            // Set only where they change: a long offer has thousands of texts in a few fonts.
+            if (painter.pen() != QPen(box.colour))
+                painter.setPen(box.colour);
+            if (!(painter.font() == box.font))
+                painter.setFont(box.font);
             painter.drawText(rect, box.flags | Qt::TextDontClip, box.text);
             break;
         }

@@ -168,17 +168,37 @@ private Q_SLOTS:
     }
 
     // The largest figures the panels show, in an offer of every shape: each figure of the
-    // table and of the totals one word, whole, on a portrait A4 page, inside its margins.
-    void the_largest_figures_are_whole_inside_the_margins_of_a_portrait_page()
+    // table and of the totals one word, whole, on an A4 page, inside its margins; portrait,
+    // unless the figures are wider than a portrait page can hold at any type the table takes
+    // (figures longer than any panel shows, to try that).
+    void the_largest_figures_are_whole_inside_the_margins_data()
+    {
+        // Each figure with "999." written before it so many times.
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("pageSize");
+        const QString portrait = "595(\\.\\d+)? x 84[12](\\.\\d+)?";
+        const QString landscape = "84[12](\\.\\d+)? x 595(\\.\\d+)?";
+        QTest::newRow("the largest figures a panel shows: portrait") << 0 << portrait;
+        QTest::newRow("four digits more: a smaller type, still portrait") << 1 << portrait;
+        QTest::newRow("twelve digits more: landscape") << 3 << landscape;
+    }
+    void the_largest_figures_are_whole_inside_the_margins()
     {
         if (!m_missing.isEmpty())
             QSKIP(qPrintable(m_missing));
+        QFETCH(int, times);
+        QFETCH(QString, pageSize);
         const QString path = m_dir.filePath("en-buyuk.pdf");
-        const agirlik::Offer offer =
-            offerOf(largestLines(), {.customer = "Işık Çelik Döküm Ltd. Şti."});
+        agirlik::Offer offer = offerOf(largestLines(), {.customer = "Işık Çelik Döküm Ltd. Şti."});
+        for (agirlik::OfferRow& row : offer.rows)
+            for (std::size_t c = 0; c < row.size(); ++c)
+                if (agirlik::lineColumn(agirlik::kOfferColumns[c]).kind ==
+                    agirlik::CellKind::Figure) {
+                    for (int i = 0; i < times; ++i)
+                        row[c].insert(0, "999.");
+                }
         QCOMPARE(agirlik::writeOfferPdf(offer, path), std::nullopt);
-        QVERIFY2(pdf::info(path).contains(
-                     QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts")),
+        QVERIFY2(pdf::info(path).contains(QRegularExpression("Page size: +" + pageSize + " pts")),
                  qPrintable(pdf::info(path)));
         const std::vector<pdf::Word> words = pdf::words(path);
         QVERIFY(!words.empty());
@@ -203,7 +223,7 @@ private Q_SLOTS:
                 whole << QString::fromStdString(cell).split(' ', Qt::SkipEmptyParts);
         for (const auto& [label, figure] : offer.totals)
             whole << QString::fromStdString(figure).split(' ');
-        QVERIFY(whole.contains("996.951.545.272.499,875"));
+        QVERIFY(whole.contains(QString("999.").repeated(times) + "996.951.545.272.499,875"));
         QVERIFY(whole.contains("127000000"));
         for (const QString& word : whole)
             QVERIFY2(std::any_of(words.begin(), words.end(),
