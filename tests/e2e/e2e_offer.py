@@ -18,7 +18,7 @@ import pyatspi
 
 import atspi
 from desk import enter
-from examples import EXAMPLES, Example, sentence
+from examples import EXAMPLES, Example, largest_lines, sentence
 from harness import check, chosen, expect_soon, first_value, output_folder, run, stop_started
 from offer_pdf import (
     check_figures_whole,
@@ -337,32 +337,11 @@ def two_hundred_lines(window, folder, server):
     check(breaks["saved"] == breaks["printed"], "saved and printed break alike: %s" % breaks)
 
 
-# The largest figures a panel shows (a total and a cost just under the 10^15 at which the
-# calculation refuses: "996.951.545.272.499,875"), one line from each panel, each with a count
-# of nine digits and the longest grade of its list.
-LARGEST = [
-    (1, "1128", "", "1000"),
-    (2, "1000", "", "1000"),
-    (3, "1075", "", "1000"),
-    (4, "1500", "1000", "666"),
-]
-
-
-def largest_line(panel, size, thickness, length):
+def largest_line(panel, size, thickness, length, count, price):
+    """A line of the largest figures as a worked example to type, with the longest grade."""
     grade = max(entries("stok%d" % panel), key=len)
     return Example(
-        "largest %d" % panel,
-        panel,
-        grade,
-        "M",
-        size,
-        thickness,
-        length,
-        "127000000",
-        "1",
-        [],
-        "",
-        "",
+        "largest %d" % panel, panel, grade, "M", size, thickness, length, count, price, [], "", ""
     )
 
 
@@ -370,8 +349,8 @@ def the_largest_figures_whole(window, folder, server):
     """A line of the largest figures from each panel, typed by keys and added by F3, saved
     and printed: in both PDFs every figure the window shows is one whole word, and every word
     is inside the margins of a portrait A4 page."""
-    for line in LARGEST:
-        enter(window, largest_line(*line))
+    for panel, line in largest_lines().items():
+        enter(window, largest_line(panel, *line))
         xdotool("key", "F3")
     rows = rows_once(4)
     check(
