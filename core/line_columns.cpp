@@ -26,9 +26,9 @@ std::array<LineColumnRow, kLineColumns> makeTable()
          +[](Line l, std::size_t) {
              return l.grade.empty() ? l.shapeAndSize : l.shapeAndSize + ", " + l.grade;
          }},
-        {ShapeAndSize, "Şekil ve ölçü", false, Words, 100,
+        {ShapeAndSize, "Şekil ve ölçü", false, Words, 0,
          +[](Line l, std::size_t) { return l.shapeAndSize; }},
-        {Grade, std::string(kHeadMaterial), false, Words, 70,
+        {Grade, std::string(kHeadMaterial), false, Words, 0,
          +[](Line l, std::size_t) { return l.grade; }},
         {LengthAndCount, std::string(kHeadLength) + " × " + std::string(kHeadCount), false, Words,
          72, +[](Line l, std::size_t) { return l.lengthAndCount; }},

@@ -37,7 +37,8 @@ struct LineColumnRow {
     bool money = false;
     CellKind kind = CellKind::Words;
     // The width a column of words asks for on the printed page, in points, where the figures
-    // leave room for it (a column of figures is as wide as its widest figure and head).
+    // leave room for it (a column of figures is as wide as its widest figure and head; a
+    // column the page does not show asks for none).
     double pagePoints = 0;
     // The cell's text of a line at its place (from 1).
     std::string (*cell)(const QuoteLineView& line, std::size_t number) = nullptr;
