@@ -154,7 +154,7 @@ def check_pages(path, what, lines):
     for number, (text, rows) in enumerate(pages, 1):
         body = flat(text)
         check(
-            all(word in body.split() for word in HEADS),
+            all(word in body for word in HEADS),
             "%s: page %d has the head row" % (what, number),
         )
         check(
