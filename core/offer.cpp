@@ -9,19 +9,6 @@
 namespace agirlik {
 namespace {
 
-constexpr std::string_view kTitle = "FİYAT TEKLİFİ";
-
-constexpr std::string_view kValidityEmpty =
-    "Geçerlilik süresi boş. Teklifin kaç gün geçerli olduğunu yazın (0 ile 365 arasında).";
-constexpr std::string_view kValidityNotANumber =
-    "Geçerlilik süresi gün sayısı olmalı: 0 ile 365 arasında bir tam sayı.";
-constexpr std::string_view kValidityOutOfRange = "Geçerlilik süresi 0 ile 365 gün arasında olmalı.";
-constexpr std::string_view kRateEmpty =
-    "KDV oranı boş. Oranı yazın: yüzde 20 için 20, KDV'siz bir teklif için 0.";
-constexpr std::string_view kRateNotANumber =
-    "KDV oranı bir sayı olmalı (virgülden sonra en çok iki basamak), örneğin 20 ya da 0.";
-constexpr std::string_view kRateOutOfRange = "KDV oranı 0 ile 100 arasında olmalı.";
-
 constexpr std::array<std::string_view, 12> kMonths{"Ocak",  "Şubat",   "Mart",   "Nisan",
                                                    "Mayıs", "Haziran", "Temmuz", "Ağustos",
                                                    "Eylül", "Ekim",    "Kasım",  "Aralık"};
@@ -68,17 +55,6 @@ Decimal kdvOf(const Decimal& amount, int rateHundredths)
 std::string withUnit(std::string figure, std::string_view unit)
 {
     return figure.append(" ").append(unit);
-}
-
-std::string lineNumbers(const std::vector<std::size_t>& lines)
-{
-    std::string text;
-    for (std::size_t line : lines) {
-        if (!text.empty())
-            text += ", ";
-        text += std::to_string(line);
-    }
-    return text;
 }
 
 } // namespace
@@ -177,46 +153,27 @@ std::string offerNumber(const LocalTime& time)
            two(time.minute) + two(time.second);
 }
 
-std::array<std::string, kOfferColumns> offerHeads(Currency currency)
-{
-    const std::string code(currencyRow(currency).code);
-    const auto perKilogram = [](std::string_view word) {
-        return std::string(word) + " (" + std::string(kKilogramWordInText) + ')';
-    };
-    return {"No",
-            "Ürün",
-            std::string(kHeadLength) + " × " + std::string(kHeadCount),
-            std::string(kHeadBlade),
-            perKilogram(kResultNames[0]),
-            perKilogram(kResultNames[1]),
-            perKilogram(kResultNames[2]),
-            std::string(kKilogramWordInText) + " fiyatı (" + code + ')',
-            std::string(kResultNames[3]) + " (" + code + ')'};
-}
-
 Offer makeOffer(std::span<const Calculation> lines, const OfferTerms& terms, const LocalTime& now,
                 const NumberFormat& format)
 {
     Offer offer;
-    offer.title = kTitle;
-    offer.heads = offerHeads(terms.currency);
-    offer.number = "Teklif No: " + offerNumber(now);
-    offer.date = "Tarih: " + turkishDate(now);
-    offer.validUntil = "Geçerlilik: " + turkishDate(now, terms.validityDays) + " tarihine kadar (" +
-                       std::to_string(terms.validityDays) + " gün)";
+    offer.title = kOfferTitle;
+    for (std::size_t c = 0; c < kOfferColumns.size(); ++c)
+        offer.heads[c] = columnHead(kOfferColumns[c], terms.currency);
+    offer.number = offerNumberLine(offerNumber(now));
+    offer.date = offerDateLine(turkishDate(now));
+    offer.validUntil = validityLine(turkishDate(now, terms.validityDays), terms.validityDays);
     if (!terms.customer.empty())
-        offer.customer = "Sayın " + terms.customer;
-    offer.note = terms.note;
+        offer.customer = customerLine(terms.customer);
+    if (!terms.note.empty())
+        offer.note = noteLine(terms.note);
 
     offer.rows.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QuoteLineView view = quoteLineView(lines[i], format);
-        std::string bar = view.shapeAndSize;
-        if (!view.grade.empty())
-            bar += ", " + view.grade;
-        offer.rows.push_back({std::to_string(i + 1), bar, view.lengthAndCount, view.blade,
-                              view.results.weight, view.results.waste, view.results.total,
-                              view.price, view.results.cost.value_or(std::string())});
+        OfferRow& row = offer.rows.emplace_back();
+        for (std::size_t c = 0; c < kOfferColumns.size(); ++c)
+            row[c] = lineColumn(kOfferColumns[c]).cell(view, i + 1);
     }
 
     const std::optional<OfferTotals> totals = offerTotals(lines, terms, format);
@@ -224,35 +181,20 @@ Offer makeOffer(std::span<const Calculation> lines, const OfferTerms& terms, con
         return offer;
     const std::string_view code = currencyRow(terms.currency).code;
     const std::string weight = withUnit(totals->weight, kKilogramWordInText);
-    offer.totals.emplace_back("Toplam ağırlık", weight);
-    std::string said = std::to_string(lines.size()) + " satır; toplam ağırlık " + weight;
+    offer.totals.emplace_back(kWeightTotalLabel, weight);
+    std::string grand;
     if (const std::optional<OfferMoney>& money = totals->money) {
-        const std::string grandLabel = "Genel toplam (KDV dahil)";
-        offer.totals.emplace_back("Ara toplam", withUnit(money->subtotal, code));
-        offer.totals.emplace_back("KDV (%" + kdvRateText(terms.kdvRateHundredths, format) + ')',
+        grand = withUnit(money->grand, code);
+        offer.totals.emplace_back(kSubtotalLabel, withUnit(money->subtotal, code));
+        offer.totals.emplace_back(kdvLabel(kdvRateText(terms.kdvRateHundredths, format)),
                                   withUnit(money->kdv, code));
-        offer.totals.emplace_back(grandLabel, withUnit(money->grand, code));
-        offer.inWords = "Yalnız: " + money->words;
-        said += "; genel toplam (KDV dahil) " + withUnit(money->grand, code);
+        offer.totals.emplace_back(kGrandTotalLabel, grand);
+        offer.inWords = inWordsLine(money->words);
     } else {
-        const std::vector<std::size_t>& missing = totals->linesWithoutCost;
-        offer.noPrice =
-            (missing.size() == 1 ? "Fiyatı olmayan satır: " : "Fiyatı olmayan satırlar: ") +
-            lineNumbers(missing) + ". Tutarların toplamı her satırın fiyatı girildiğinde yazılır.";
-        said += "; " + offer.noPrice;
+        offer.noPrice = noPriceLine(totals->linesWithoutCost);
     }
-    offer.summary = said;
+    offer.summary = offerSummaryOf(lines.size(), weight, grand, offer.noPrice);
     return offer;
-}
-
-std::string offerSummary(const Offer& offer, int pages)
-{
-    return "Yazdırılacak teklif: " + std::to_string(pages) + " sayfa, " + offer.summary;
-}
-
-std::string pageFooter(int page, int pages)
-{
-    return "Sayfa " + std::to_string(page) + " / " + std::to_string(pages);
 }
 
 } // namespace agirlik

@@ -10,6 +10,8 @@
 //   Yalnız: Yetmiş Bir Bin Üç Yüz Doksan Türk Lirası Seksen Üç Kuruş
 
 #include "amount_words.h"
+#include "line_columns.h"
+#include "offer_words.h"
 #include "quote.h"
 
 #include <array>
@@ -96,11 +98,12 @@ std::string turkishDate(const LocalTime& time, int addDays = 0);
 // The offer's number, from the moment it is made, to the second: "20270102-192205".
 std::string offerNumber(const LocalTime& time);
 
-// The table's heads: the window's and the quote's words, the money columns with the currency.
-inline constexpr std::size_t kOfferColumns = 9;
-std::array<std::string, kOfferColumns> offerHeads(Currency currency);
-// Where the figures start: from this column on, the cells are numbers.
-inline constexpr std::size_t kOfferFirstFigure = 4;
+// The table's columns, in their order (their heads, cells and kinds: line_columns.h).
+inline constexpr std::array kOfferColumns{
+    LineColumn::Number, LineColumn::Bar,    LineColumn::LengthAndCount,
+    LineColumn::Blade,  LineColumn::Weight, LineColumn::Waste,
+    LineColumn::Total,  LineColumn::Price,  LineColumn::Cost};
+using OfferRow = std::array<std::string, kOfferColumns.size()>;
 
 // The whole offer as the page writes it, every text final.
 struct Offer {
@@ -109,9 +112,9 @@ struct Offer {
     std::string date;       // "Tarih: 2 Ocak 2027"
     std::string validUntil; // "Geçerlilik: 3 Ocak 2027 tarihine kadar (1 gün)"
     std::string customer;   // "Sayın Demir Çelik Ltd. Şti." (none when no customer is typed)
-    std::string note = {};
-    std::array<std::string, kOfferColumns> heads;
-    std::vector<std::array<std::string, kOfferColumns>> rows;
+    std::string note = {};  // "Not: ..." (none when no note is typed)
+    OfferRow heads;
+    std::vector<OfferRow> rows;
     // The totals' lines under the table, each a label and its figure.
     std::vector<std::pair<std::string, std::string>> totals;
     std::string inWords; // "Yalnız: ..." when the costs are totalled
@@ -120,11 +123,5 @@ struct Offer {
 };
 Offer makeOffer(std::span<const Calculation> lines, const OfferTerms& terms, const LocalTime& now,
                 const NumberFormat& format = {});
-
-// What a screen reader hears before the preview: "Yazdırılacak teklif: 1 sayfa, 3 satır; ...".
-std::string offerSummary(const Offer& offer, int pages);
-
-// "Sayfa 2 / 5".
-std::string pageFooter(int page, int pages);
 
 } // namespace agirlik

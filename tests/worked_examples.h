@@ -226,4 +226,62 @@ sentence(std::string_view name,
     return text;
 }
 
+// The lines without a price, "1, 3", as an offer names them.
+inline std::string noPriceLine(const std::string& lines)
+{
+    return sentence(lines.find(',') == std::string::npos ? "no price" : "no prices",
+                    {{"lines", lines}});
+}
+
+// What the page of an offer section ("offer A D B") writes under its table, as typed there: the
+// totals, each label and figure on one line, and the amount in words; or the lines without a
+// price.
+inline std::vector<std::string> offerTotalsAsPrinted(std::string_view name)
+{
+    const auto& s = section(name);
+    std::vector<std::string> lines{"Toplam ağırlık " + detail::value(s, "weight")};
+    if (s.find("no price") != s.end()) {
+        lines.push_back(noPriceLine(detail::value(s, "no price")));
+        return lines;
+    }
+    lines.push_back("Ara toplam " + detail::value(s, "subtotal"));
+    lines.push_back("KDV (%" + detail::value(s, "kdv rate") + ") " + detail::value(s, "kdv"));
+    lines.push_back("Genel toplam (KDV dahil) " + detail::value(s, "grand total"));
+    lines.push_back("Yalnız: " + detail::value(s, "in words"));
+    return lines;
+}
+
+// What a screen reader is told of an offer section's offer of `pages` pages.
+inline std::string offerSummary(std::string_view name, int pages)
+{
+    const auto& s = section(name);
+    std::size_t lines = 0;
+    for (char c : name.substr(name.find(' ')))
+        lines += c >= 'A' && c <= 'Z';
+    std::vector<std::pair<std::string_view, std::string>> values{
+        {"pages", std::to_string(pages)},
+        {"lines", std::to_string(lines)},
+        {"weight", detail::value(s, "weight")}};
+    if (s.find("no price") != s.end()) {
+        values.emplace_back("no price", noPriceLine(detail::value(s, "no price")));
+        return sentence("offer summary without a price", values);
+    }
+    values.emplace_back("total", detail::value(s, "grand total"));
+    return sentence("offer summary", values);
+}
+
+// The heads of an offer's table in a currency ("TL").
+inline std::vector<std::string> offerHeads(const std::string& currency)
+{
+    std::string heads = sentence("offer heads", {{"currency", currency}});
+    std::vector<std::string> each;
+    for (std::size_t at = 0;;) {
+        const std::size_t bar = heads.find(" | ", at);
+        each.push_back(heads.substr(at, bar - at));
+        if (bar == std::string::npos)
+            return each;
+        at = bar + 3;
+    }
+}
+
 } // namespace agirlik::examples

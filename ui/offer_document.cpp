@@ -2,6 +2,7 @@
 
 #include "core_text.h"
 #include "identity.h"
+#include "offer_words.h"
 #include "platform.h"
 
 #include <QBuffer>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace agirlik {
 namespace {
@@ -28,20 +30,19 @@ constexpr double kMarginMillimetres = 15;
 constexpr double kBannerPoints = 9;
 constexpr double kTitlePoints = 16;
 constexpr double kTermsPoints = 10;
-constexpr double kTablePoints = 7.5;
 constexpr double kTotalsPoints = 10;
 constexpr double kFooterPoints = 8;
 constexpr double kCellPadding = 2.5;
 constexpr double kRuleWidth = 0.5;
 constexpr double kGap = 6;
+// The table's type, from its usual size down to the smallest it is given before the page is
+// turned to landscape: a table of large figures takes a smaller type rather than break one.
+constexpr std::array<double, 4> kTablePoints{7.5, 7, 6.5, 6};
 
-// The columns' widths in points, across the 180 mm (510 pt) between the margins.
-constexpr std::array<double, kOfferColumns> kColumnPoints{16, 142, 72, 50, 46, 34, 48, 36, 66};
-
-QPageLayout offerPageLayout()
+QPageLayout offerPageLayout(QPageLayout::Orientation orientation)
 {
     return QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QPageSize(QPageSize::A4), orientation,
         QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
         QPageLayout::Millimeter);
 }
@@ -56,22 +57,51 @@ QFont offerFont(double points, bool bold = false)
     return font;
 }
 
-// How a cell's text is aligned and wrapped: figures on the right, wrapped anywhere only when
-// a figure is wider than its column; heads and words at their spaces.
-int cellFlags(std::size_t column, bool head)
-{
-    const int align = column >= kOfferFirstFigure ? Qt::AlignRight : Qt::AlignLeft;
-    return align | Qt::AlignTop |
-           (column >= kOfferFirstFigure && !head ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
-}
+// One thing the page shows: a text in its box, a rule along the top of its box, or a band of
+// grey filling it. Its box is in the offer's dots (kOfferDotsPerInch); a text's box is as
+// high as the text measures, so what is under it is placed from its box.
+struct Box {
+    enum class Kind { Text, Rule, Band };
+    Kind kind = Kind::Text;
+    QRectF rect;
+    QFont font = {};
+    int flags = 0;
+    QString text = {};
+    QColor colour = Qt::black;
+};
 
-// A text in its box of the layout, not clipped to it: the box is measured on the offer's
-// metrics, and a device's own font may reach a little past it (on a printer whose line of
-// the title is taller, the dots of its capital İ were cut off).
-void drawInBox(QPainter& painter, const QRectF& box, int flags, const QString& text)
-{
-    painter.drawText(box, flags | Qt::TextDontClip, text);
-}
+// Boxes placed from the top of a part of the page (the top, a row, the totals); the part is as
+// high as its lowest box reaches.
+class Block {
+public:
+    const Box& add(Box box)
+    {
+        m_height = std::max(m_height, box.rect.bottom());
+        m_boxes.push_back(std::move(box));
+        return m_boxes.back();
+    }
+    // Puts a box under every other (a band behind the texts it holds).
+    void addBehind(Box box)
+    {
+        m_height = std::max(m_height, box.rect.bottom());
+        m_boxes.insert(m_boxes.begin(), std::move(box));
+    }
+    // Room left under the boxes down to `y` (the gap under the part).
+    void leaveRoomTo(double y) { m_height = std::max(m_height, y); }
+    double height() const { return m_height; }
+    // Its boxes, `y` lower, onto a page.
+    void placeOn(std::vector<Box>& page, double y) const
+    {
+        for (Box box : m_boxes) {
+            box.rect.translate(0, y);
+            page.push_back(std::move(box));
+        }
+    }
+
+private:
+    std::vector<Box> m_boxes;
+    double m_height = 0;
+};
 
 // What every offer is measured on: a PDF writer at the offer's resolution, never painted on,
 // so it writes nothing. A printer's own font metrics differ (through Windows' GDI to a 300 dpi
@@ -79,241 +109,308 @@ void drawInBox(QPainter& painter, const QRectF& box, int flags, const QString& t
 // other rows than the saved PDF's, and than the page count told before printing.
 class OfferMetrics {
 public:
-    OfferMetrics() : m_writer(&m_nowhere)
+    OfferMetrics() : m_writer(&m_nowhere) { m_writer.setResolution(kOfferDotsPerInch); }
+
+    // A text's box at a place and width: as high as the text is, wrapped as its flags say.
+    Box text(double x, double y, double width, const QFont& font, int flags,
+             const QString& text) const
     {
-        m_writer.setResolution(kOfferDotsPerInch);
-        m_writer.setPageLayout(offerPageLayout());
+        const QFontMetricsF metrics(font, &m_writer);
+        // A text on one line is one line high (a figure: most of the texts of a long offer).
+        const double height =
+            text.isEmpty() || (flags & Qt::TextSingleLine)
+                ? metrics.height()
+                : metrics.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height();
+        return {Box::Kind::Text, QRectF(x, y, width, height), font, flags, text};
     }
-    const QPaintDevice* device() const { return &m_writer; }
+    // A font's metrics, for the widths of its texts on one line.
+    QFontMetricsF of(const QFont& font) const { return QFontMetricsF(font, &m_writer); }
 
 private:
     QBuffer m_nowhere;
     QPdfWriter m_writer;
 };
 
-// The whole layout, in the units of a device of the resolution given, measured on the
-// offer's metrics at its own resolution.
+// The width of a text's widest word, where words wrap at their spaces.
+double widestWord(const QFontMetricsF& metrics, const QString& text)
+{
+    double widest = 0;
+    for (const QStringView word : QStringView(text).split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word.toString()));
+    return widest;
+}
+
+// How a cell's text stands: figures on the right and on one line whatever their width (a
+// column is made as wide as its widest figure), heads and words wrapped at their spaces.
+int cellFlags(LineColumn column, bool head)
+{
+    if (lineColumn(column).kind == CellKind::Words)
+        return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    return Qt::AlignRight | Qt::AlignTop | (head ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+// The whole offer, page by page, as boxes in the offer's dots.
 class Layout {
 public:
-    Layout(const Offer& offer, int dotsPerInch)
-        : m_offer(offer),
-          m_unit(dotsPerInch / 72.0),
-          m_scale(dotsPerInch / static_cast<double>(kOfferDotsPerInch)),
-          m_body(offerPageLayout().paintRect(QPageLayout::Point)),
-          m_banner(offerFont(kBannerPoints)),
-          m_title(offerFont(kTitlePoints, true)),
-          m_terms(offerFont(kTermsPoints)),
-          m_customer(offerFont(kTermsPoints + 1, true)),
-          m_cell(offerFont(kTablePoints)),
-          m_head(offerFont(kTablePoints, true)),
-          m_totals(offerFont(kTotalsPoints)),
-          m_grand(offerFont(kTotalsPoints, true)),
-          m_footer(offerFont(kFooterPoints))
+    explicit Layout(const Offer& offer) : m_offer(offer)
     {
-        double x = 0;
-        for (std::size_t c = 0; c < kOfferColumns; ++c) {
-            m_columnX[c] = x;
-            x += pt(kColumnPoints[c]);
+        chooseTable();
+        const QRectF body = offerPageLayout(m_orientation).paintRect(QPageLayout::Point);
+        m_width = dots(body.width());
+        const double height = dots(body.height());
+
+        const Block footer = footerBlock(1, 1);
+        m_footerTop = height - footer.height();
+        m_head = rowBlock(m_offer.heads, true);
+        std::vector<Block> rows;
+        std::vector<double> rowHeights;
+        for (const OfferRow& row : m_offer.rows) {
+            rows.push_back(rowBlock(row, false));
+            rowHeights.push_back(rows.back().height());
         }
-        m_width = pt(m_body.width());
-        m_height = pt(m_body.height());
-        m_footerHeight = lineHeight(m_footer) + pt(kGap);
-        m_headHeight = rowHeight(m_offer.heads, m_head, true);
-        m_rowHeights.reserve(m_offer.rows.size());
-        for (const auto& row : m_offer.rows)
-            m_rowHeights.push_back(rowHeight(row, m_cell, false));
-        const double table = m_height - m_footerHeight - m_headHeight;
-        m_starts = pageStarts(m_rowHeights, table - topHeight(), table, tailHeight());
+        const Block top = topBlock();
+        const Block tail = tailBlock();
+        const double table = m_footerTop - dots(kGap) - m_head.height();
+        const std::vector<std::size_t> starts =
+            pageStarts(rowHeights, table - top.height(), table, tail.height());
+
+        for (std::size_t page = 0; page < starts.size(); ++page) {
+            std::vector<Box>& boxes = m_pages.emplace_back();
+            double y = 0;
+            if (page == 0) {
+                top.placeOn(boxes, y);
+                y += top.height();
+            }
+            m_head.placeOn(boxes, y);
+            y += m_head.height();
+            const std::size_t end = page + 1 < starts.size() ? starts[page + 1] : rows.size();
+            for (std::size_t r = starts[page]; r < end; ++r) {
+                rows[r].placeOn(boxes, y);
+                y += rows[r].height();
+            }
+            if (page + 1 == starts.size())
+                tail.placeOn(boxes, y);
+            footerBlock(static_cast<int>(page) + 1, static_cast<int>(starts.size()))
+                .placeOn(boxes, m_footerTop);
+        }
     }
 
-    int pages() const { return static_cast<int>(m_starts.size()); }
-
-    void paintPage(QPainter& painter, int page) const
-    {
-        double y = 0;
-        if (page == 0)
-            y = paintTop(painter);
-        y = paintRow(painter, y, m_offer.heads, m_head, m_headHeight, true);
-        const std::size_t first = m_starts[static_cast<std::size_t>(page)];
-        const std::size_t end =
-            page + 1 < pages() ? m_starts[static_cast<std::size_t>(page) + 1] : m_offer.rows.size();
-        for (std::size_t r = first; r < end; ++r)
-            y = paintRow(painter, y, m_offer.rows[r], m_cell, m_rowHeights[r], false);
-        if (page + 1 == pages())
-            paintTail(painter, y);
-        painter.setFont(m_footer);
-        painter.setPen(Qt::black);
-        drawInBox(painter,
-                  QRectF(0, m_height - lineHeight(m_footer), m_width, lineHeight(m_footer)),
-                  Qt::AlignRight | Qt::AlignBottom, fromCore(pageFooter(page + 1, pages())));
-    }
+    const std::vector<std::vector<Box>>& pages() const { return m_pages; }
+    QPageLayout pageLayout() const { return offerPageLayout(m_orientation); }
 
 private:
-    double pt(double points) const { return points * m_unit; }
-    double lineHeight(const QFont& font) const
+    static double dots(double points) { return points * kOfferDotsPerInch / 72.0; }
+
+    // The table's type and its columns' widths: the usual type on a portrait page where its
+    // figures leave the words room enough; else the words' columns narrowed to their widest
+    // words; else a smaller type; else the same on a landscape page.
+    void chooseTable()
     {
-        return QFontMetricsF(font, m_metrics.device()).height() * m_scale;
+        for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape})
+            for (const double points : kTablePoints) {
+                m_orientation = orientation;
+                m_cell = offerFont(points);
+                m_headFont = offerFont(points, true);
+                const double width =
+                    dots(offerPageLayout(orientation).paintRect(QPageLayout::Point).width());
+                if (columnWidths(width))
+                    return;
+            }
     }
 
-    double textHeight(const QFont& font, double width, int flags, const QString& text) const
+    // Each column's width within the table's: a column of figures as wide as its widest figure
+    // (and head, when there is room for the head on one line), a column of words as wide as
+    // the table asks, down to its widest word. Whether the table fits; the widths are set
+    // either way.
+    bool columnWidths(double tableWidth)
     {
-        if (text.isEmpty())
-            return lineHeight(font);
-        return QFontMetricsF(font, m_metrics.device())
-                   .boundingRect(QRectF(0, 0, width / m_scale, 1e9), flags, text)
-                   .height() *
-               m_scale;
+        const std::size_t n = kOfferColumns.size();
+        std::array<double, kOfferColumns.size()> least{}, asked{};
+        const double padding = 2 * dots(kCellPadding);
+        const QFontMetricsF cells = m_metrics.of(m_cell);
+        const QFontMetricsF heads = m_metrics.of(m_headFont);
+        for (std::size_t c = 0; c < n; ++c) {
+            const LineColumnRow& column = lineColumn(kOfferColumns[c]);
+            const QString head = fromCore(m_offer.heads[c]);
+            double widest = widestWord(heads, head);
+            for (const OfferRow& row : m_offer.rows) {
+                const QString cell = fromCore(row[c]);
+                widest =
+                    std::max(widest, column.kind == CellKind::Figure ? cells.horizontalAdvance(cell)
+                                                                     : widestWord(cells, cell));
+            }
+            least[c] = widest + padding;
+            asked[c] = column.kind == CellKind::Figure
+                           ? std::max(least[c], heads.horizontalAdvance(head) + padding)
+                           : std::max(least[c], dots(column.pagePoints));
+        }
+        const auto sum = [](const auto& widths) {
+            return std::accumulate(widths.begin(), widths.end(), 0.0);
+        };
+        const double leastSum = sum(least);
+        const double askedSum = sum(asked);
+        if (askedSum <= tableWidth) {
+            // The room over goes to the columns of words, as they ask for it.
+            double words = 0;
+            for (std::size_t c = 0; c < n; ++c)
+                if (lineColumn(kOfferColumns[c]).kind == CellKind::Words)
+                    words += asked[c];
+            for (std::size_t c = 0; c < n; ++c)
+                m_columnWidth[c] = lineColumn(kOfferColumns[c]).kind == CellKind::Words
+                                       ? asked[c] + (tableWidth - askedSum) * asked[c] / words
+                                       : asked[c];
+        } else {
+            // Each column gives up the same share of what it asked for over its least.
+            const double share =
+                leastSum < tableWidth ? (tableWidth - leastSum) / (askedSum - leastSum) : 0;
+            for (std::size_t c = 0; c < n; ++c)
+                m_columnWidth[c] = least[c] + (asked[c] - least[c]) * share;
+        }
+        double x = 0;
+        for (std::size_t c = 0; c < n; ++c) {
+            m_columnX[c] = x;
+            x += m_columnWidth[c];
+        }
+        return leastSum <= tableWidth;
     }
 
-    double cellWidth(std::size_t column) const
+    // The first page's top: the banner and its rule, the title, the terms, the customer, with
+    // the gap under it.
+    Block topBlock() const
     {
-        return pt(kColumnPoints[column]) - 2 * pt(kCellPadding);
-    }
-
-    double rowHeight(const std::array<std::string, kOfferColumns>& cells, const QFont& font,
-                     bool head) const
-    {
-        double height = 0;
-        for (std::size_t c = 0; c < kOfferColumns; ++c)
-            height = std::max(
-                height, textHeight(font, cellWidth(c), cellFlags(c, head), fromCore(cells[c])));
-        return height + 2 * pt(kCellPadding);
-    }
-
-    // The first page's top: what is above the table, with the gap under it.
-    QString bannerLeft() const { return QString::fromUtf8(identity::kTitle); }
-    QString bannerRight() const
-    {
-        return QString::fromUtf8(identity::kMakerPlate) + QStringLiteral("  ") +
-               QString::fromLatin1(identity::kSite);
-    }
-    QStringList termLines() const
-    {
-        return {fromCore(m_offer.number), fromCore(m_offer.date), fromCore(m_offer.validUntil)};
-    }
-
-    double topHeight() const
-    {
-        double h = lineHeight(m_banner) + pt(kGap) + lineHeight(m_title) + pt(kGap);
-        h += termLines().size() * lineHeight(m_terms) + pt(kGap);
+        Block top;
+        const QFont banner = offerFont(kBannerPoints);
+        top.add(m_metrics.text(0, 0, m_width, banner, Qt::AlignLeft | Qt::AlignVCenter,
+                               QString::fromUtf8(identity::kTitle)));
+        double y =
+            top.add(m_metrics.text(0, 0, m_width, banner, Qt::AlignRight | Qt::AlignVCenter,
+                                   QString::fromUtf8(identity::kMakerPlate) + QStringLiteral("  ") +
+                                       QString::fromLatin1(identity::kSite)))
+                .rect.bottom() +
+            dots(kGap) / 2;
+        top.add({Box::Kind::Rule, QRectF(0, y, m_width, 0)});
+        y += dots(kGap) / 2;
+        y = top.add(m_metrics.text(0, y, m_width, offerFont(kTitlePoints, true), Qt::AlignCenter,
+                                   fromCore(m_offer.title)))
+                .rect.bottom() +
+            dots(kGap);
+        for (const std::string* line : {&m_offer.number, &m_offer.date, &m_offer.validUntil})
+            y = top.add(m_metrics.text(0, y, m_width, offerFont(kTermsPoints), Qt::AlignLeft,
+                                       fromCore(*line)))
+                    .rect.bottom();
+        y += dots(kGap);
         if (!m_offer.customer.empty())
-            h += textHeight(m_customer, m_width, Qt::TextWordWrap, fromCore(m_offer.customer)) +
-                 pt(kGap);
-        return h;
+            y = top.add(m_metrics.text(0, y, m_width, offerFont(kTermsPoints + 1, true),
+                                       Qt::TextWordWrap, fromCore(m_offer.customer)))
+                    .rect.bottom() +
+                dots(kGap);
+        top.leaveRoomTo(y);
+        return top;
     }
 
-    double paintTop(QPainter& painter) const
+    // A row of the table (the head row with its band and a rule over it), with its rule under.
+    Block rowBlock(const OfferRow& cells, bool head) const
     {
-        painter.setPen(Qt::black);
-        painter.setFont(m_banner);
-        double y = 0;
-        const QRectF banner(0, y, m_width, lineHeight(m_banner));
-        drawInBox(painter, banner, Qt::AlignLeft | Qt::AlignVCenter, bannerLeft());
-        drawInBox(painter, banner, Qt::AlignRight | Qt::AlignVCenter, bannerRight());
-        y += lineHeight(m_banner) + pt(kGap) / 2;
-        painter.setPen(QPen(Qt::black, pt(kRuleWidth)));
-        painter.drawLine(QPointF(0, y), QPointF(m_width, y));
-        y += pt(kGap) / 2;
-        painter.setFont(m_title);
-        drawInBox(painter, QRectF(0, y, m_width, lineHeight(m_title)), Qt::AlignCenter,
-                  fromCore(m_offer.title));
-        y += lineHeight(m_title) + pt(kGap);
-        painter.setFont(m_terms);
-        for (const QString& line : termLines()) {
-            drawInBox(painter, QRectF(0, y, m_width, lineHeight(m_terms)), Qt::AlignLeft, line);
-            y += lineHeight(m_terms);
+        Block row;
+        const double padding = dots(kCellPadding);
+        for (std::size_t c = 0; c < kOfferColumns.size(); ++c)
+            row.add(m_metrics.text(m_columnX[c] + padding, padding, m_columnWidth[c] - 2 * padding,
+                                   head ? m_headFont : m_cell, cellFlags(kOfferColumns[c], head),
+                                   fromCore(cells[c])));
+        const double height = row.height() + padding;
+        const QColor rule(120, 120, 120);
+        if (head) {
+            row.addBehind(
+                {Box::Kind::Band, QRectF(0, 0, m_width, height), {}, 0, {}, QColor(230, 230, 230)});
+            row.add({Box::Kind::Rule, QRectF(0, 0, m_width, 0), {}, 0, {}, rule});
         }
-        y += pt(kGap);
-        if (!m_offer.customer.empty()) {
-            painter.setFont(m_customer);
-            const QString customer = fromCore(m_offer.customer);
-            const double h = textHeight(m_customer, m_width, Qt::TextWordWrap, customer);
-            drawInBox(painter, QRectF(0, y, m_width, h), Qt::TextWordWrap, customer);
-            y += h + pt(kGap);
-        }
-        return y;
+        row.add({Box::Kind::Rule, QRectF(0, height, m_width, 0), {}, 0, {}, rule});
+        return row;
     }
 
-    double paintRow(QPainter& painter, double y,
-                    const std::array<std::string, kOfferColumns>& cells, const QFont& font,
-                    double height, bool head) const
+    // The totals under the last row, their figures on the right, as wide as the widest; the
+    // amount in words, the lines without a price and the note under them.
+    Block tailBlock() const
     {
-        if (head)
-            painter.fillRect(QRectF(0, y, m_width, height), QColor(230, 230, 230));
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        for (std::size_t c = 0; c < kOfferColumns; ++c) {
-            const QRectF cell(m_columnX[c] + pt(kCellPadding), y + pt(kCellPadding), cellWidth(c),
-                              height - 2 * pt(kCellPadding));
-            drawInBox(painter, cell, cellFlags(c, head), fromCore(cells[c]));
-        }
-        painter.setPen(QPen(QColor(120, 120, 120), pt(kRuleWidth)));
-        painter.drawLine(QPointF(0, y + height), QPointF(m_width, y + height));
-        if (head)
-            painter.drawLine(QPointF(0, y), QPointF(m_width, y));
-        return y + height;
-    }
-
-    QStringList tailTexts() const
-    {
-        QStringList texts;
-        for (const std::string* text : {&m_offer.inWords, &m_offer.noPrice, &m_offer.note})
-            if (!text->empty())
-                texts << fromCore(*text);
-        if (!m_offer.note.empty())
-            texts.back().prepend(QStringLiteral("Not: "));
-        return texts;
-    }
-
-    double tailHeight() const
-    {
-        double h = pt(kGap) + m_offer.totals.size() * lineHeight(m_totals) + pt(kGap);
-        for (const QString& text : tailTexts())
-            h += textHeight(m_totals, m_width, Qt::TextWordWrap, text) + pt(kGap);
-        return h;
-    }
-
-    void paintTail(QPainter& painter, double y) const
-    {
-        painter.setPen(Qt::black);
-        y += pt(kGap);
-        const double figures =
-            pt(kColumnPoints[kOfferColumns - 1] + kColumnPoints[kOfferColumns - 2]) + pt(24);
+        Block tail;
+        const QFont totals = offerFont(kTotalsPoints);
+        const QFont grand = offerFont(kTotalsPoints, true);
+        const auto fontOf = [&](std::size_t i) {
+            return i + 1 == m_offer.totals.size() && m_offer.totals.size() > 1 ? grand : totals;
+        };
+        double figures = 0;
+        for (std::size_t i = 0; i < m_offer.totals.size(); ++i)
+            figures = std::max(figures, m_metrics.of(fontOf(i)).horizontalAdvance(
+                                            fromCore(m_offer.totals[i].second)));
+        figures += dots(kCellPadding);
+        const double labels = m_width - figures - dots(kGap);
+        double y = dots(kGap);
         for (std::size_t i = 0; i < m_offer.totals.size(); ++i) {
             const auto& [label, figure] = m_offer.totals[i];
-            const bool grand = i + 1 == m_offer.totals.size() && m_offer.totals.size() > 1;
-            painter.setFont(grand ? m_grand : m_totals);
-            const QRectF line(0, y, m_width - figures - pt(kCellPadding), lineHeight(m_totals));
-            drawInBox(painter, line, Qt::AlignRight, fromCore(label));
-            drawInBox(
-                painter,
-                QRectF(m_width - figures, y, figures - pt(kCellPadding), lineHeight(m_totals)),
-                Qt::AlignRight, fromCore(figure));
-            y += lineHeight(m_totals);
+            tail.add(m_metrics.text(0, y, labels, fontOf(i), Qt::AlignRight | Qt::TextWordWrap,
+                                    fromCore(label)));
+            tail.add(m_metrics.text(m_width - figures, y, figures - dots(kCellPadding), fontOf(i),
+                                    Qt::AlignRight | Qt::TextSingleLine, fromCore(figure)));
+            y = tail.height();
         }
-        y += pt(kGap);
-        painter.setFont(m_totals);
-        for (const QString& text : tailTexts()) {
-            const double h = textHeight(m_totals, m_width, Qt::TextWordWrap, text);
-            drawInBox(painter, QRectF(0, y, m_width, h), Qt::TextWordWrap, text);
-            y += h + pt(kGap);
-        }
+        y += dots(kGap);
+        for (const std::string* text : {&m_offer.inWords, &m_offer.noPrice, &m_offer.note})
+            if (!text->empty())
+                y = tail.add(m_metrics.text(0, y, m_width, totals, Qt::TextWordWrap,
+                                            fromCore(*text)))
+                        .rect.bottom() +
+                    dots(kGap);
+        tail.leaveRoomTo(y);
+        return tail;
+    }
+
+    Block footerBlock(int page, int pages) const
+    {
+        Block footer;
+        footer.add(m_metrics.text(0, 0, m_width, offerFont(kFooterPoints),
+                                  Qt::AlignRight | Qt::AlignBottom,
+                                  fromCore(pageFooter(page, pages))));
+        return footer;
     }
 
     const Offer& m_offer;
     OfferMetrics m_metrics;
-    double m_unit;
-    double m_scale; // the device's units per unit of the offer's metrics
-    QRectF m_body;
-    QFont m_banner, m_title, m_terms, m_customer, m_cell, m_head, m_totals, m_grand, m_footer;
-    std::array<double, kOfferColumns> m_columnX{};
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+    QFont m_cell, m_headFont;
+    std::array<double, kOfferColumns.size()> m_columnX{}, m_columnWidth{};
     double m_width = 0;
-    double m_height = 0;
-    double m_footerHeight = 0;
-    double m_headHeight = 0;
-    std::vector<double> m_rowHeights;
-    std::vector<std::size_t> m_starts;
+    double m_footerTop = 0;
+    Block m_head;
+    std::vector<std::vector<Box>> m_pages;
 };
+
+// Draws a page's boxes on a device of `dotsPerInch`. Texts are not clipped to their boxes:
+// the boxes are measured on the offer's metrics, and a device's own font may reach a little
+// past them (on a printer whose line of the title is taller, the dots of its capital İ were
+// cut off).
+void paintPage(QPainter& painter, const std::vector<Box>& boxes, double dotsPerInch)
+{
+    const double scale = dotsPerInch / kOfferDotsPerInch;
+    for (const Box& box : boxes) {
+        const QRectF rect(box.rect.x() * scale, box.rect.y() * scale, box.rect.width() * scale,
+                          box.rect.height() * scale);
+        switch (box.kind) {
+        case Box::Kind::Band: painter.fillRect(rect, box.colour); break;
+        case Box::Kind::Rule:
+            painter.setPen(QPen(box.colour, kRuleWidth * dotsPerInch / 72.0));
+            painter.drawLine(rect.topLeft(), rect.topRight());
+            break;
+        case Box::Kind::Text:
+            // Set only where they change: a long offer has thousands of texts in a few fonts.
+            if (painter.pen() != QPen(box.colour))
+                painter.setPen(box.colour);
+            if (!(painter.font() == box.font))
+                painter.setFont(box.font);
+            painter.drawText(rect, box.flags | Qt::TextDontClip, box.text);
+            break;
+        }
+    }
+}
 
 } // namespace
 
@@ -339,30 +436,28 @@ std::vector<std::size_t> pageStarts(std::span<const double> rowHeights, double f
 
 int paintOffer(QPagedPaintDevice& device, const Offer& offer)
 {
-    device.setPageLayout(offerPageLayout());
+    const Layout layout(offer);
+    device.setPageLayout(layout.pageLayout());
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-    const Layout layout(offer, device.logicalDpiY());
-    for (int page = 0; page < layout.pages(); ++page) {
+    const auto& pages = layout.pages();
+    for (std::size_t page = 0; page < pages.size(); ++page) {
         if (page > 0)
             device.newPage();
-        layout.paintPage(painter, page);
+        paintPage(painter, pages[page], device.logicalDpiY());
     }
     painter.end();
-    return layout.pages();
+    return static_cast<int>(pages.size());
 }
 
-int offerPageCount(const Offer& offer) { return Layout(offer, kOfferDotsPerInch).pages(); }
+int offerPageCount(const Offer& offer) { return static_cast<int>(Layout(offer).pages().size()); }
 
 std::optional<QString> writeOfferPdf(const Offer& offer, const QString& path)
 {
     // Written whole or not at all: a file that cannot be finished leaves what was there.
     QSaveFile file(path);
-    const auto failed = [&path](const QString& why) {
-        return QStringLiteral("Teklif \u201c%1\u201d dosyasına yazılamadı: %2")
-            .arg(QDir::toNativeSeparators(path), why);
-    };
+    const auto failed = [&path](const QString& why) { return fileNotWrittenText(path, why); };
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
     {
@@ -372,7 +467,7 @@ std::optional<QString> writeOfferPdf(const Offer& offer, const QString& path)
         writer.setCreator(QString::fromUtf8(identity::kTitle));
         if (paintOffer(writer, offer) == 0) {
             file.cancelWriting();
-            return failed(QStringLiteral("sayfa çizilemedi"));
+            return failed(pageNotDrawnText());
         }
     }
     if (!file.commit())

@@ -3,7 +3,12 @@
 // give the same pages. The first page opens with the program's name and web address, the
 // title, the number, the dates and the customer; every page has the table's head row and
 // "Sayfa k / N" at its foot, and no row is split across pages; the totals and the amount in
-// words close the last page.
+// words close the last page. No figure is broken: each column of figures is as wide as its
+// widest figure, the columns of words take what is left (down to their widest word); a table
+// that still does not fit takes a smaller type, and only then a landscape page.
+//
+// Each page is laid out once, as a list of boxes (a text with its font and flags in its
+// rectangle, a rule, a band), from which it is painted and its pages counted.
 
 #include "offer.h"
 

@@ -3,6 +3,7 @@
 #include "core_text.h"
 #include "keys.h"
 #include "offer_document.h"
+#include "offer_words.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -54,33 +55,33 @@ QString suggestedFile(const LocalTime& time)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Teklif %1.pdf").arg(fromCore(offerNumber(time))));
+    return QDir(folder).filePath(suggestedFileName(fromCore(offerNumber(time))));
 }
 
 void savePdf(const Offer& offer, const QString& summary, const LocalTime& time, QWidget* parent,
              const std::function<void(const QString&)>& tell)
 {
-    QFileDialog dialog(parent, QStringLiteral("Teklifi PDF olarak kaydet"));
+    QFileDialog dialog(parent, saveDialogTitle());
     // A screen reader says it as the dialog opens, after its title (an announcement made just
     // before may be cut short by the new window).
     dialog.setAccessibleDescription(summary);
     dialog.setObjectName(QStringLiteral("teklifKaydet"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF dosyası (*.pdf)"));
+    dialog.setNameFilter(pdfFileType());
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggestedFile(time));
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveBack(parent);
     // A cancelled dialog writes nothing.
     if (!accepted || dialog.selectedFiles().isEmpty())
-        return tell(QStringLiteral("Teklif kaydedilmedi."));
+        return tell(offerNotSavedText());
     const QString path = dialog.selectedFiles().constFirst();
     if (const std::optional<QString> failed = writeOfferPdf(offer, path)) {
         warn(parent, *failed);
         return tell(*failed);
     }
-    tell(QStringLiteral("Teklif kaydedildi: %1").arg(QDir::toNativeSeparators(path)));
+    tell(offerSavedText(path));
 }
 
 // A Qt built without the print dialog (which needs the date edit and so the calendar widget)
@@ -94,7 +95,7 @@ void openToKeys(QPrintPreviewDialog& dialog)
 {
     for (QToolButton* button : dialog.findChildren<QToolButton*>())
         button->setFocusPolicy(Qt::TabFocus);
-    const QString pages = QStringLiteral("Teklifin sayfaları");
+    const QString pages = previewPagesName();
     for (QPrintPreviewWidget* view : dialog.findChildren<QPrintPreviewWidget*>()) {
         view->setAccessibleName(pages);
         // One stop of the Tab chain for the pages, not the widget and then its view.
@@ -105,13 +106,13 @@ void openToKeys(QPrintPreviewDialog& dialog)
         }
     }
     for (QComboBox* zoom : dialog.findChildren<QComboBox*>()) {
-        zoom->setAccessibleName(QStringLiteral("Yakınlaştırma"));
+        zoom->setAccessibleName(zoomName());
         if (QLineEdit* typed = zoom->lineEdit())
-            typed->setAccessibleName(QStringLiteral("Yakınlaştırma oranı"));
+            typed->setAccessibleName(zoomRateName());
     }
     for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
         if (box->accessibleName().isEmpty())
-            box->setAccessibleName(QStringLiteral("Sayfa numarası"));
+            box->setAccessibleName(pageNumberName());
 }
 
 void preview(const Offer& offer, const QString& summary, QWidget* parent)
@@ -128,9 +129,7 @@ void preview(const Offer& offer, const QString& summary, QWidget* parent)
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&offer, &dialog](QPrinter* device) {
                          if (paintOffer(*device, offer) == 0)
-                             warn(&dialog, QStringLiteral("Teklif yazıcıya gönderilemedi: "
-                                                          "“%1” yazıcısı başlatılamadı.")
-                                               .arg(device->printerName()));
+                             warn(&dialog, printerNotStartedText(device->printerName()));
                      });
     dialog.exec();
     giveBack(parent);
@@ -139,9 +138,7 @@ void preview(const Offer& offer, const QString& summary, QWidget* parent)
 #else
 void preview(const Offer&, const QString&, QWidget* parent)
 {
-    warn(parent, QStringLiteral("Bu yapıda yazdırma önizlemesi yok: teklifi %1 ile PDF olarak "
-                                "kaydedip oradan yazdırın.")
-                     .arg(keyText(kSaveOfferKey)));
+    warn(parent, noPreviewText(keyText(kSaveOfferKey)));
 }
 #endif
 
@@ -158,18 +155,13 @@ std::optional<OfferField> giveOffer(OfferOutput output, const std::vector<Calcul
     }
     const LocalTime time = now();
     const Offer offer = makeOffer(lines, std::get<OfferTerms>(read), time);
-    const QString summary = fromCore(offerSummary(offer, offerPageCount(offer)));
+    const QString summary = offerSummaryText(offer);
     tell(summary);
     if (output == OfferOutput::Preview)
         preview(offer, summary, parent);
     else
         savePdf(offer, summary, time, parent, tell);
     return std::nullopt;
-}
-
-QString noOfferSign()
-{
-    return QStringLiteral("Teklif için hesaplanmış bir panel ya da teklif satırı yok.");
 }
 
 } // namespace agirlik

@@ -4,6 +4,7 @@
 // opens, a screen reader hears what the offer holds.
 
 #include "offer.h"
+#include "offer_words.h"
 
 #include <QString>
 
@@ -23,8 +24,5 @@ enum class OfferOutput { Preview, Pdf };
 std::optional<OfferField> giveOffer(OfferOutput output, const std::vector<Calculation>& lines,
                                     const OfferTermTexts& terms, QWidget* parent,
                                     const std::function<void(const QString&)>& tell);
-
-// What the user is told when there is nothing to give out.
-QString noOfferSign();
 
 } // namespace agirlik

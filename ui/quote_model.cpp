@@ -1,67 +1,16 @@
 #include "quote_model.h"
 
 #include "core_text.h"
-#include "words.h"
-
-#include <array>
 
 namespace agirlik {
 namespace {
 
-// A column: its head, its cell's text from the line, and how the text stands in the cell
-// (words on the left, figures on the right).
-struct Column {
-    QString head;
-    QString (*cell)(const QuoteLineView& line) = nullptr;
-    Qt::Alignment alignment;
-};
-
-constexpr Qt::Alignment kWords = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment kFigures = Qt::AlignRight | Qt::AlignVCenter;
-
-std::array<Column, kQuoteColumns> makeColumns()
+// The column at a section of the table, if there is one there.
+const LineColumnRow* column(int section)
 {
-    std::array<Column, kQuoteColumns> columns;
-    const auto set = [&columns](QuoteColumn column, QString head, auto cell,
-                                Qt::Alignment alignment) {
-        columns[static_cast<std::size_t>(column)] = {std::move(head), cell, alignment};
-    };
-    const auto perKilogram = [](std::string_view word) {
-        return QStringLiteral("%1 (%2)").arg(fromCore(word), fromCore(kKilogramWordInText));
-    };
-    using L = const QuoteLineView&;
-    set(
-        QuoteColumn::ShapeAndSize, QStringLiteral("Şekil ve ölçü"),
-        +[](L l) { return fromCore(l.shapeAndSize); }, kWords);
-    set(
-        QuoteColumn::Grade, fromCore(kHeadMaterial), +[](L l) { return fromCore(l.grade); },
-        kWords);
-    set(
-        QuoteColumn::LengthAndCount,
-        QStringLiteral("%1 × %2").arg(fromCore(kHeadLength), fromCore(kHeadCount)),
-        +[](L l) { return fromCore(l.lengthAndCount); }, kWords);
-    set(
-        QuoteColumn::Blade, fromCore(kHeadBlade), +[](L l) { return fromCore(l.blade); }, kWords);
-    set(
-        QuoteColumn::Weight, perKilogram(kResultNames[0]),
-        +[](L l) { return fromCore(l.results.weight); }, kFigures);
-    set(
-        QuoteColumn::Waste, perKilogram(kResultNames[1]),
-        +[](L l) { return fromCore(l.results.waste); }, kFigures);
-    set(
-        QuoteColumn::Total, perKilogram(kResultNames[2]),
-        +[](L l) { return fromCore(l.results.total); }, kFigures);
-    set(
-        QuoteColumn::Cost, fromCore(kResultNames[3]),
-        +[](L l) { return l.results.cost ? fromCore(*l.results.cost) : QString(); }, kFigures);
-    return columns;
-}
-
-const Column* column(int section)
-{
-    static const std::array<Column, kQuoteColumns> columns = makeColumns();
-    return section >= 0 && section < kQuoteColumns ? &columns[static_cast<std::size_t>(section)]
-                                                   : nullptr;
+    return section >= 0 && section < static_cast<int>(kQuoteColumns.size())
+               ? &lineColumn(kQuoteColumns[static_cast<std::size_t>(section)])
+               : nullptr;
 }
 
 } // namespace
@@ -128,18 +77,21 @@ int QuoteModel::rowCount(const QModelIndex& parent) const
 
 int QuoteModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kQuoteColumns;
+    return parent.isValid() ? 0 : static_cast<int>(kQuoteColumns.size());
 }
 
 QVariant QuoteModel::data(const QModelIndex& index, int role) const
 {
-    const Column* c = column(index.column());
+    const LineColumnRow* c = column(index.column());
     if (!c || index.row() < 0 || index.row() >= rowCount())
         return {};
+    const auto row = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole)
-        return c->cell(quoteLineView(m_lines.lines()[static_cast<std::size_t>(index.row())]));
+        return fromCore(c->cell(quoteLineView(m_lines.lines()[row]), row + 1));
+    // Words on the left, figures on the right.
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(c->alignment);
+        return QVariant::fromValue((c->kind == CellKind::Figure ? Qt::AlignRight : Qt::AlignLeft) |
+                                   Qt::AlignVCenter);
     return {};
 }
 
@@ -149,8 +101,8 @@ QVariant QuoteModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
         return QString::number(section + 1);
-    const Column* c = column(section);
-    return c ? c->head : QVariant();
+    const LineColumnRow* c = column(section);
+    return c ? fromCore(c->head) : QVariant();
 }
 
 } // namespace agirlik

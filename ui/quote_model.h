@@ -5,18 +5,21 @@
 // columns those a customer reads (shape and size, grade, length × count, blade, the four
 // results), every text as the copied quote writes it.
 
+#include "line_columns.h"
 #include "quote_lines.h"
 
 #include <QAbstractTableModel>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 
 namespace agirlik {
 
-// The table's columns, in their order.
-enum class QuoteColumn { ShapeAndSize, Grade, LengthAndCount, Blade, Weight, Waste, Total, Cost };
-inline constexpr int kQuoteColumns = static_cast<int>(QuoteColumn::Cost) + 1;
+// The table's columns, in their order (their heads, cells and kinds: line_columns.h).
+inline constexpr std::array kQuoteColumns{
+    LineColumn::ShapeAndSize, LineColumn::Grade, LineColumn::LengthAndCount, LineColumn::Blade,
+    LineColumn::Weight,       LineColumn::Waste, LineColumn::Total,          LineColumn::Cost};
 
 class QuoteModel : public QAbstractTableModel {
     Q_OBJECT

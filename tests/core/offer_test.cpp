@@ -210,27 +210,23 @@ TEST(Offer, HeadAndRowsAsTheQuoteWritesThem)
     EXPECT_EQ(offer.date, "Tarih: 2 Ocak 2027");
     EXPECT_EQ(offer.validUntil, "Geçerlilik: 5 Ocak 2027 tarihine kadar (3 gün)");
     EXPECT_EQ(offer.customer, "Sayın Demir Çelik Ltd. Şti.");
-    const std::array<std::string, kOfferColumns> heads{
-        "No",          "Ürün",        "Miktar × Adet",  "Testere Ebadı", "Miktarı (kg)",
-        "Firesi (kg)", "Toplam (kg)", "kg fiyatı (TL)", "Tutarı (TL)"};
-    EXPECT_EQ(offer.heads, heads);
+    EXPECT_EQ(std::vector<std::string>(offer.heads.begin(), offer.heads.end()),
+              examples::offerHeads("TL"));
     ASSERT_EQ(offer.rows.size(), 2U);
-    const std::array<std::string, kOfferColumns> rowB{"1",
-                                                      "Lama 50 × 10 mm, Demir Alaşımları",
-                                                      "2,5 m × 2 adet",
-                                                      "27 x 0.9 mm",
-                                                      "19,625",
-                                                      "0,012",
-                                                      "19,637",
-                                                      "12,5",
-                                                      "245,46"};
-    const std::array<std::string, kOfferColumns> rowC{
+    const OfferRow rowB{"1",
+                        "Lama 50 × 10 mm, Demir Alaşımları",
+                        "2,5 m × 2 adet",
+                        "27 x 0.9 mm",
+                        "19,625",
+                        "0,012",
+                        "19,637",
+                        "12,5",
+                        "245,46"};
+    const OfferRow rowC{
         "2", "Yuvarlak 20 mm, Demir Alaşımları", "2 boy", "", "29,593", "0,000", "29,593", "", ""};
     EXPECT_EQ(offer.rows[0], rowB);
     EXPECT_EQ(offer.rows[1], rowC);
-    EXPECT_EQ(offerSummary(offer, 1),
-              "Yazdırılacak teklif: 1 sayfa, 2 satır; toplam ağırlık 49,230 kg; Fiyatı olmayan "
-              "satır: 2. Tutarların toplamı her satırın fiyatı girildiğinde yazılır.");
+    EXPECT_EQ(offerSummary(offer, 1), examples::offerSummary("offer B C", 1));
     EXPECT_EQ(makeOffer(lines, std::get<OfferTerms>(readOfferTerms({})), kNow).customer, "");
     EXPECT_EQ(pageFooter(2, 5), "Sayfa 2 / 5");
 }

@@ -18,9 +18,17 @@ import pyatspi
 
 import atspi
 from desk import enter
-from examples import EXAMPLES
+from examples import EXAMPLES, Example, largest_lines, sentence
 from harness import check, chosen, expect_soon, first_value, output_folder, run, stop_started
-from offer_pdf import check_pages, check_pdf_form, check_rows_as_shown, check_totals, flat, pdf_text
+from offer_pdf import (
+    check_figures_whole,
+    check_pages,
+    check_pdf_form,
+    check_rows_as_shown,
+    check_totals,
+    flat,
+    pdf_text,
+)
 from print_queue import QUEUE, PrintServer
 from scenarios import fresh_program
 from window import PROGRAM, centre, entries, quote_spoken
@@ -141,7 +149,7 @@ def the_offer_saved_through_the_file_dialog(window, folder):
         return
     expect_soon(
         APP.notice,
-        "Teklif kaydedildi: " + path,
+        sentence("offer saved", path=path),
         "the sign names the file saved",
     )
     check_offer_of_a_d_b(path, rows, "saved")
@@ -195,7 +203,9 @@ def a_folder_it_cannot_write(window, folder):
     unwritable = "/sys/teklif.pdf"
     if not answer_the_save_dialog(unwritable):
         return
-    warned("Teklif \u201c%s\u201d dosyasına yazılamadı" % unwritable, "the file")
+    # What the system says after the file's name is the system's own.
+    written = sentence("file not written", path=unwritable, why="")
+    warned(written, "the file")
     expect_soon(has_focus("not"), True, "the keyboard is back in the note's field")
     check(not os.path.exists(unwritable), "nothing is written")
     check(quote_rows() == rows, "the quote is as it was")
@@ -296,7 +306,7 @@ def a_printer_that_cannot_start(window, folder, server):
     if not send_to_the_printer():
         return
     warned(
-        "Teklif yazıcıya gönderilemedi: \u201c%s\u201d yazıcısı başlatılamadı." % QUEUE,
+        sentence("printer not started", printer=QUEUE),
         "the printer",
     )
     expect_soon(lambda: bool(_window_starting(PREVIEW)), False, "the preview closes")
@@ -327,6 +337,35 @@ def two_hundred_lines(window, folder, server):
     check(breaks["saved"] == breaks["printed"], "saved and printed break alike: %s" % breaks)
 
 
+def largest_line(panel, size, thickness, length, count, price):
+    """A line of the largest figures as a worked example to type, with the longest grade."""
+    grade = max(entries("stok%d" % panel), key=len)
+    return Example(
+        "largest %d" % panel, panel, grade, "M", size, thickness, length, count, price, [], "", ""
+    )
+
+
+def the_largest_figures_whole(window, folder, server):
+    """A line of the largest figures from each panel, typed by keys and added by F3, saved
+    and printed: in both PDFs every figure the window shows is one whole word, and every word
+    is inside the margins of a portrait A4 page."""
+    for panel, line in largest_lines().items():
+        enter(window, largest_line(panel, *line))
+        xdotool("key", "F3")
+    rows = rows_once(4)
+    check(
+        any("996.951.545.272.499,875" in row for row in rows),
+        "the largest total is in the quote: %r" % rows,
+    )
+    saved = save_through_the_dialog(os.path.join(folder, "en-buyuk.pdf"))
+    printed = print_through_the_preview(server, folder)
+    if not check(saved and printed, "the offer of the largest figures saved and printed"):
+        return
+    for what, path in (("saved", saved), ("printed", printed)):
+        check_pdf_form(path, what)
+        check_figures_whole(path, rows, what)
+
+
 SCENARIOS = [
     the_offer_saved_through_the_file_dialog,
     a_line_without_a_price,
@@ -334,8 +373,14 @@ SCENARIOS = [
     the_offer_printed_through_cups,
     a_printer_that_cannot_start,
     two_hundred_lines,
+    the_largest_figures_whole,
 ]
-PRINTING = {the_offer_printed_through_cups, a_printer_that_cannot_start, two_hundred_lines}
+PRINTING = {
+    the_offer_printed_through_cups,
+    a_printer_that_cannot_start,
+    two_hundred_lines,
+    the_largest_figures_whole,
+}
 # A print job's spool file goes to the temporary folder: one that cannot be written to keeps
 # the job from beginning.
 ENVIRONMENT = {a_printer_that_cannot_start: {"TMPDIR": "/sys"}}

@@ -85,6 +85,15 @@ def grand_total(names):
     return _INI["grand totals"][names]
 
 
+def largest_lines():
+    """The lines of the largest figures, one for each panel: {panel: (size, thickness, length,
+    count, price)}."""
+    return {
+        int(panel): tuple(part.strip() for part in line.split(","))
+        for panel, line in _INI["largest lines"].items()
+    }
+
+
 def section(name):
     """A section of the file by its name ("offer A D B"): its keys and values."""
     return dict(_INI[name])

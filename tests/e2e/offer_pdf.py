@@ -3,15 +3,17 @@ page), its pages and size through pdfinfo, its fonts through pdffonts; a printer
 made a PDF by Ghostscript to be read the same way; and the checks the end-to-end tests make of
 it against the hand-typed offers of worked_examples.ini."""
 
+import html
 import re
 import subprocess
 
-from examples import section
+from examples import section, sentence
 from harness import check
 
 
-# The head row's texts as a reader of the PDF finds them; a head may wrap in its cell.
-HEADS = ["No", "Ürün", "Miktar × Adet", "Testere", "Miktarı", "Firesi", "Toplam", "kg fiyatı"]
+# The head row's words as a reader of the PDF finds them (a head may wrap in its cell, at its
+# spaces).
+HEADS = sentence("offer heads", currency="TL").replace(" | ", " ").split()
 
 
 def pdf_of_postscript(postscript, pdf):
@@ -68,6 +70,53 @@ def check_pdf_form(path, what):
     )
 
 
+def pdf_words(path):
+    """Every word of the PDF as a reader finds it: (page from 1, word, its box in points from
+    the page's top left corner (left, top, right, bottom), the page's width and height)."""
+    out = subprocess.run(
+        ["pdftotext", "-bbox", path, "-"], capture_output=True, text=True, timeout=60
+    ).stdout
+    found = []
+    page, size = 0, (0.0, 0.0)
+    for m in re.finditer(
+        r'<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" '
+        r'xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+        out,
+    ):
+        if m.group(1):
+            page, size = page + 1, (float(m.group(1)), float(m.group(2)))
+            continue
+        word = html.unescape(m.group(7)).replace("\ufb01", "fi")
+        found.append((page, word, tuple(float(m.group(i)) for i in range(3, 7)), size))
+    return found
+
+
+MARGIN = 15 / 25.4 * 72  # 15 mm in points
+
+
+def check_figures_whole(path, rows, what):
+    """Each figure of the quote window's rows, and each word of its length and count, one word
+    of the PDF, whole; every word of the PDF inside the margins of a portrait A4 page."""
+    words = pdf_words(path)
+    if not check(words, "%s: the PDF has words" % what):
+        return
+    outside = [
+        (page, word, box)
+        for page, word, box, (width, height) in words
+        if not (width < height and abs(width - 595.3) < 1)
+        or box[0] < MARGIN - 0.5
+        or box[1] < MARGIN - 0.5
+        or box[2] > width - MARGIN + 0.5
+        or box[3] > height - MARGIN + 0.5
+    ]
+    check(not outside, "%s: every word inside a portrait A4 page's margins: %r" % (what, outside))
+    found = {word for _, word, _, _ in words}
+    # The window's columns: shape and size, grade, length × count, blade, the four figures.
+    wanted = [part for row in rows for cell in [row[2]] + row[4:] for part in cell.split()]
+    broken = [part for part in wanted if part not in found]
+    check(not broken, "%s: every figure one whole word of the PDF: %r" % (what, broken))
+
+
 def check_totals(text, offer, what):
     s = section(offer)
     body = flat(text)
@@ -83,10 +132,8 @@ def check_totals(text, offer, what):
         check("Yalnız: " + s["in words"] in body, "%s: Yalnız: %s" % (what, s["in words"]))
     if "no price" in s:
         check("Ara toplam" not in body and "Yalnız" not in body, "%s: no money totals" % what)
-        check(
-            re.search(r"Fiyatı olmayan satırl?a?r?: %s\." % re.escape(s["no price"]), body),
-            "%s: the lines without a price named (%s)" % (what, s["no price"]),
-        )
+        named = sentence("no prices" if "," in s["no price"] else "no price", lines=s["no price"])
+        check(named in body, "%s: the lines without a price named: %s" % (what, named))
 
 
 def rows_by_page(path):
@@ -107,7 +154,7 @@ def check_pages(path, what, lines):
     for number, (text, rows) in enumerate(pages, 1):
         body = flat(text)
         check(
-            all(head in body for head in HEADS),
+            all(word in body for word in HEADS),
             "%s: page %d has the head row" % (what, number),
         )
         check(

@@ -1,17 +1,17 @@
 // The offer on paper: where the pages break, and the PDF it writes read back with poppler's
 // tools (pdftotext, pdfinfo, pdffonts) as any reader of it would: A4, the fonts embedded, the
-// figures and Turkish letters intact, the head row and "Sayfa k / N" on every page.
+// figures and Turkish letters intact, every figure whole on the page, the head row and
+// "Sayfa k / N" on every page.
 
 #include "offer_document.h"
-#include "test_platform.h"
+#include "pdf_reader.h"
+#include "text_fits.h"
 
 #include "worked_examples.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,31 +41,52 @@ std::vector<Calculation> manyLines(std::size_t count, bool withC = false)
     return lines;
 }
 
-QString run(const QString& tool, const QStringList& arguments)
+// The lines of the largest figures a panel can show, each with the longest grade and blade:
+// the widest figures and words an offer's table holds.
+std::vector<Calculation> largestLines()
 {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("(%1 failed: %2)")
-            .arg(tool, QString::fromUtf8(process.readAllStandardError()));
-    // Qt writes the "fi" ligature into the PDF's text ("kg ﬁyatı"): a reader spells it out.
-    return QString::fromUtf8(process.readAllStandardOutput()).replace(QChar(0xFB01), "fi");
+    const auto longest = [](const auto& list) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (QString::fromUtf8(list[i].data(), qsizetype(list[i].size())).size() >
+                QString::fromUtf8(list[at].data(), qsizetype(list[at].size())).size())
+                at = i;
+        return static_cast<std::int16_t>(at);
+    };
+    std::vector<Calculation> lines;
+    for (const LargestLine& line : kLargestLines) {
+        const agirlik::PanelTexts texts{longest(agirlik::kMaterials),
+                                        static_cast<agirlik::UnitIndex>(line.unit),
+                                        longest(agirlik::kBlades),
+                                        line.size,
+                                        line.thickness,
+                                        line.length,
+                                        line.price,
+                                        line.count};
+        const auto shape = static_cast<agirlik::Shape>(line.panel);
+        const agirlik::Outcome outcome = agirlik::hesapla(shape, texts);
+        if (!outcome.results || outcome.warning)
+            qFatal("a largest line was not calculated");
+        lines.push_back({shape, texts, *outcome.results});
+    }
+    return lines;
 }
 
-QString pageText(const QString& pdf, int page)
+// A worked example's row as the page writes it: its number, the bar with its grade, the
+// length and count, the blade and the figures, as the examples file has them.
+QString rowAsPrinted(std::size_t number, std::string_view name)
 {
-    const QString number = QString::number(page);
-    return run("pdftotext", {"-layout", "-f", number, "-l", number, pdf, "-"});
+    const auto& s = agirlik::examples::section(name);
+    const std::string& line = agirlik::examples::detail::value(s, "quote line");
+    // "Yuvarlak 10 mm, Demir Alaşımları, 1000 mm × 1 adet, testere 27 x 0.9 mm: ..."
+    const QStringList words =
+        QString::fromStdString(line.substr(0, line.find(": "))).split(QStringLiteral(", "));
+    QStringList row{QString::number(number), words[0] + ',', words[1], words[2],
+                    words.value(3).remove(QStringLiteral("testere "))};
+    for (const char* key : {"weight", "waste", "total", "price", "cost"})
+        row << QString::fromStdString(agirlik::examples::detail::value(s, key));
+    return pdf::flat(row.join(' '));
 }
-
-int pageCount(const QString& pdf)
-{
-    const QRegularExpression pages("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption);
-    return pages.match(run("pdfinfo", {pdf})).captured(1).toInt();
-}
-
-// The text with every run of blanks (line ends too) as one space.
-QString flat(QString text) { return text.simplified(); }
 
 } // namespace
 
@@ -74,9 +95,7 @@ class OfferDocumentTests : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts"})
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                m_missing = QStringLiteral("%1 (poppler-utils) is needed").arg(tool);
+        m_missing = pdf::missingTools();
         if (kPdfToolsRequired && !m_missing.isEmpty())
             QFAIL(qPrintable(m_missing));
         QVERIFY(m_dir.isValid());
@@ -113,40 +132,103 @@ private Q_SLOTS:
     {
         if (!m_missing.isEmpty())
             QSKIP(qPrintable(m_missing));
-        const QString pdf = m_dir.filePath("teklif.pdf");
+        const QString path = m_dir.filePath("teklif.pdf");
         const agirlik::Offer offer = offerOf({calculation("A"), calculation("D"), calculation("B")},
                                              {.customer = "Işık Çelik Döküm Ltd. Şti.",
                                               .validityDays = "3",
                                               .note = "Nakliye alıcıya aittir; ödeme peşin."});
-        QCOMPARE(agirlik::writeOfferPdf(offer, pdf), std::nullopt);
-        QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Page size:.* pts \\(A4\\)")));
-        QCOMPARE(pageCount(pdf), 1);
+        QCOMPARE(agirlik::writeOfferPdf(offer, path), std::nullopt);
+        QVERIFY(pdf::info(path).contains(QRegularExpression("Page size:.* pts \\(A4\\)")));
+        QCOMPARE(pdf::pages(path), 1);
         // Every font embedded: pdffonts' "emb" column says "yes" on each font's line.
-        const QStringList fonts = run("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+        const QStringList fonts = pdf::fonts(path);
         QVERIFY(!fonts.isEmpty());
         for (const QString& font : fonts)
             QVERIFY2(font.contains(
                          QRegularExpression("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$")),
                      qPrintable(font));
 
-        const QString text = flat(pageText(pdf, 1));
-        const QStringList expected{
-            "Ağırlık hesaplama programı", "VELMORA https://www.velmora.example/", "FİYAT TEKLİFİ",
-            "Teklif No: 20270102-192205", "Tarih: 2 Ocak 2027",
-            "Geçerlilik: 5 Ocak 2027 tarihine kadar (3 gün)", "Sayın Işık Çelik Döküm Ltd. Şti.",
-            // the rows, as the quote writes their cells
-            "1 Yuvarlak 10 mm, Demir Alaşımları 1000 mm × 1 adet 27 x 0.9 mm 0,617 0,001 0,617 "
-            "1000 617,00",
-            "2 Kare 100 mm, Demir Alaşımları 250 m × 2 adet 27 x 0.9 mm 39.250,000 0,243 "
-            "39.250,243 1,5 58.875,36",
-            "3 Lama 50 × 10 mm, Demir Alaşımları 2,5 m × 2 adet 27 x 0.9 mm 19,625 0,012 19,637 "
-            "12,5 245,46",
-            "Toplam ağırlık 39.270,497 kg", "Ara toplam 59.737,82 TL", "KDV (%20) 11.947,56 TL",
-            "Genel toplam (KDV dahil) 71.685,38 TL",
-            "Yalnız: Yetmiş Bir Bin Altı Yüz Seksen Beş Türk Lirası Otuz Sekiz Kuruş",
-            "Not: Nakliye alıcıya aittir; ödeme peşin.", "Sayfa 1 / 1"};
+        const QString text = pdf::flat(pdf::text(path, 1));
+        QStringList expected{"Ağırlık hesaplama programı",
+                             "VELMORA https://www.velmora.example/",
+                             "FİYAT TEKLİFİ",
+                             "Teklif No: 20270102-192205",
+                             "Tarih: 2 Ocak 2027",
+                             "Geçerlilik: 5 Ocak 2027 tarihine kadar (3 gün)",
+                             "Sayın Işık Çelik Döküm Ltd. Şti.",
+                             rowAsPrinted(1, "A"),
+                             rowAsPrinted(2, "D"),
+                             rowAsPrinted(3, "B"),
+                             "Not: Nakliye alıcıya aittir; ödeme peşin.",
+                             "Sayfa 1 / 1"};
+        for (const std::string& line : agirlik::examples::offerTotalsAsPrinted("offer A D B"))
+            expected << QString::fromStdString(line);
         for (const QString& part : expected)
             QVERIFY2(text.contains(part), qPrintable(part + "\n in: " + text));
+    }
+
+    // The largest figures the panels show, in an offer of every shape: each figure of the
+    // table and of the totals one word, whole, on an A4 page, inside its margins; portrait,
+    // unless the figures are wider than a portrait page can hold at any type the table takes
+    // (figures longer than any panel shows, to try that).
+    void the_largest_figures_are_whole_inside_the_margins_data()
+    {
+        // Each figure with "999." written before it so many times.
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("pageSize");
+        const QString portrait = "595(\\.\\d+)? x 84[12](\\.\\d+)?";
+        const QString landscape = "84[12](\\.\\d+)? x 595(\\.\\d+)?";
+        QTest::newRow("the largest figures a panel shows: portrait") << 0 << portrait;
+        QTest::newRow("four digits more: a smaller type, still portrait") << 1 << portrait;
+        QTest::newRow("twelve digits more: landscape") << 3 << landscape;
+    }
+    void the_largest_figures_are_whole_inside_the_margins()
+    {
+        if (!m_missing.isEmpty())
+            QSKIP(qPrintable(m_missing));
+        QFETCH(int, times);
+        QFETCH(QString, pageSize);
+        const QString path = m_dir.filePath("en-buyuk.pdf");
+        agirlik::Offer offer = offerOf(largestLines(), {.customer = "Işık Çelik Döküm Ltd. Şti."});
+        for (agirlik::OfferRow& row : offer.rows)
+            for (std::size_t c = 0; c < row.size(); ++c)
+                if (agirlik::lineColumn(agirlik::kOfferColumns[c]).kind ==
+                    agirlik::CellKind::Figure) {
+                    for (int i = 0; i < times; ++i)
+                        row[c].insert(0, "999.");
+                }
+        QCOMPARE(agirlik::writeOfferPdf(offer, path), std::nullopt);
+        QVERIFY2(pdf::info(path).contains(QRegularExpression("Page size: +" + pageSize + " pts")),
+                 qPrintable(pdf::info(path)));
+        const std::vector<pdf::Word> words = pdf::words(path);
+        QVERIFY(!words.empty());
+        const double margin = 15 / 25.4 * 72;
+        for (const pdf::Word& word : words) {
+            const QRectF inside(QPointF(margin, margin) - QPointF(0.5, 0.5),
+                                QPointF(word.pageSize.width(), word.pageSize.height()) -
+                                    QPointF(margin, margin) + QPointF(0.5, 0.5));
+            QVERIFY2(inside.contains(word.box),
+                     qPrintable(QStringLiteral("%1 on page %2 at %3, %4 to %5, %6")
+                                    .arg(word.text)
+                                    .arg(word.page)
+                                    .arg(word.box.left())
+                                    .arg(word.box.top())
+                                    .arg(word.box.right())
+                                    .arg(word.box.bottom())));
+        }
+        // Every figure, and every word of the words' cells (a count of nine digits among them).
+        QStringList whole;
+        for (const agirlik::OfferRow& row : offer.rows)
+            for (const std::string& cell : row)
+                whole << QString::fromStdString(cell).split(' ', Qt::SkipEmptyParts);
+        for (const auto& [label, figure] : offer.totals)
+            whole << QString::fromStdString(figure).split(' ');
+        QVERIFY(whole.contains(QString("999.").repeated(times) + "996.951.545.272.499,875"));
+        QVERIFY(whole.contains("127000000"));
+        for (const QString& word : whole)
+            QVERIFY2(std::any_of(words.begin(), words.end(),
+                                 [&word](const pdf::Word& found) { return found.text == word; }),
+                     qPrintable(word + " is not one word of the page"));
     }
 
     // 200 lines: every page has the head row and its "Sayfa k / N"; every row is on one line
@@ -155,30 +237,32 @@ private Q_SLOTS:
     {
         if (!m_missing.isEmpty())
             QSKIP(qPrintable(m_missing));
-        const QString pdf = m_dir.filePath("uzun.pdf");
+        const QString path = m_dir.filePath("uzun.pdf");
         const agirlik::Offer offer = offerOf(manyLines(200));
-        QCOMPARE(agirlik::writeOfferPdf(offer, pdf), std::nullopt);
-        const int pages = pageCount(pdf);
+        QCOMPARE(agirlik::writeOfferPdf(offer, path), std::nullopt);
+        const int pages = pdf::pages(path);
         QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
         QCOMPARE(agirlik::offerPageCount(offer), pages);
         int nextRow = 1;
         for (int page = 1; page <= pages; ++page) {
-            const QString text = pageText(pdf, page);
-            for (const char* word : {"No", "Ürün", "Miktar × Adet", "Testere", "Miktarı", "Firesi",
-                                     "Toplam", "kg fiyatı", "Tutarı"})
-                QVERIFY2(
-                    text.contains(QString::fromUtf8(word)),
-                    qPrintable(QStringLiteral("page %1 lacks the head %2").arg(page).arg(word)));
-            QVERIFY2(flat(text).endsWith(QStringLiteral("Sayfa %1 / %2").arg(page).arg(pages)),
-                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(flat(text).right(60))));
-            const QRegularExpression rowLine(
-                "^\\s*(\\d+)\\s+(Yuvarlak|Kare|Lama) .* (\\S+,\\d\\d)\\s*$",
-                QRegularExpression::MultilineOption);
+            const QString text = pdf::text(path, page);
+            for (const std::string& head : agirlik::examples::offerHeads("TL"))
+                for (const QString& word : QString::fromStdString(head).split(' '))
+                    QVERIFY2(text.contains(word),
+                             qPrintable(QStringLiteral("page %1 lacks the head %2")
+                                            .arg(page)
+                                            .arg(QString::fromStdString(head))));
+            QVERIFY2(
+                pdf::flat(text).endsWith(QStringLiteral("Sayfa %1 / %2").arg(page).arg(pages)),
+                qPrintable(QStringLiteral("page %1: %2").arg(page).arg(pdf::flat(text).right(60))));
+            const QRegularExpression rowLine("^\\s*(\\d+)\\s+(Yuvarlak|Kare|Lama) .*$",
+                                             QRegularExpression::MultilineOption);
             for (auto match = rowLine.globalMatch(text); match.hasNext();) {
                 const QRegularExpressionMatch row = match.next();
                 QCOMPARE(row.captured(1).toInt(), nextRow);
-                const auto& cells = offer.rows[static_cast<std::size_t>(nextRow - 1)];
-                QCOMPARE(row.captured(3), QString::fromStdString(cells.back()));
+                const std::string_view names[] = {"A", "B", "D"};
+                QCOMPARE(pdf::flat(row.captured(0)),
+                         rowAsPrinted(std::size_t(nextRow), names[(nextRow - 1) % 3]));
                 ++nextRow;
             }
         }
@@ -189,25 +273,25 @@ private Q_SLOTS:
     {
         if (!m_missing.isEmpty())
             QSKIP(qPrintable(m_missing));
-        const QString pdf = m_dir.filePath("fiyatsiz.pdf");
+        const QString path = m_dir.filePath("fiyatsiz.pdf");
         QCOMPARE(agirlik::writeOfferPdf(
-                     offerOf({calculation("A"), calculation("C"), calculation("D")}), pdf),
+                     offerOf({calculation("A"), calculation("C"), calculation("D")}), path),
                  std::nullopt);
-        const QString text = flat(pageText(pdf, 1));
-        QVERIFY(text.contains("Toplam ağırlık 39.280,453 kg"));
-        QVERIFY(text.contains("Fiyatı olmayan satır: 2."));
+        const QString text = pdf::flat(pdf::text(path, 1));
+        for (const std::string& line : agirlik::examples::offerTotalsAsPrinted("offer A C D"))
+            QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
         QVERIFY(!text.contains("Ara toplam"));
         QVERIFY(!text.contains("Yalnız"));
     }
 
     void a_file_that_cannot_be_written_is_named_and_nothing_is_left()
     {
-        const QString pdf = m_dir.filePath("yok/teklif.pdf");
+        const QString path = m_dir.filePath("yok/teklif.pdf");
         const std::optional<QString> failed =
-            agirlik::writeOfferPdf(offerOf({calculation("A")}), pdf);
+            agirlik::writeOfferPdf(offerOf({calculation("A")}), path);
         QVERIFY(failed);
-        QVERIFY2(failed->contains(QDir::toNativeSeparators(pdf)), qPrintable(*failed));
-        QVERIFY(!QFile::exists(pdf));
+        QVERIFY2(failed->contains(QDir::toNativeSeparators(path)), qPrintable(*failed));
+        QVERIFY(!QFile::exists(path));
     }
 
 private:

@@ -4,6 +4,7 @@
 // printed.
 
 #include "modal_boxes.h"
+#include "pdf_reader.h"
 #include "test_platform.h"
 #include "window_fixture.h"
 
@@ -22,7 +23,6 @@
 #if QT_CONFIG(printpreviewdialog)
 #include <QPrintPreviewDialog>
 #endif
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -92,17 +92,22 @@ private:
 
 // Whether poppler's pdftotext reads the saved PDF here: under Wine there is none, and the PDF
 // is read back by the Linux tests.
-bool readsPdfs()
+bool readsPdfs() { return kPdfToolsRequired || pdf::missingTools().isEmpty(); }
+
+// One of the sentences of the examples file, as Qt shows it.
+QString sentence(std::string_view name,
+                 const std::vector<std::pair<std::string_view, std::string>>& values = {})
 {
-    return kPdfToolsRequired || !QStandardPaths::findExecutable("pdftotext").isEmpty();
+    return QString::fromStdString(agirlik::examples::sentence(name, values));
 }
 
-QString pdfText(const QString& path)
+// What an offer section's page writes under its table, as typed in the examples file.
+QStringList totalsAsPrinted(std::string_view offer)
 {
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    QStringList lines;
+    for (const std::string& line : agirlik::examples::offerTotalsAsPrinted(offer))
+        lines << QString::fromStdString(line);
+    return lines;
 }
 
 } // namespace
@@ -168,17 +173,16 @@ private Q_SLOTS:
         QTRY_COMPARE(answer.shown, QStringList{"file dialog"});
         // Told before the dialog opens: the pages, the lines and the grand total.
         QCOMPARE(answer.signs.value(0),
-                 QStringLiteral("Yazdırılacak teklif: 1 sayfa, 3 satır; toplam ağırlık 39.270,497 "
-                                "kg; genel toplam (KDV dahil) 71.685,38 TL"));
+                 QString::fromStdString(agirlik::examples::offerSummary("offer A D B", 1)));
         QVERIFY(QFile::exists(path));
         QCOMPARE(sign()->text(),
-                 QStringLiteral("Teklif kaydedildi: %1").arg(QDir::toNativeSeparators(path)));
+                 sentence("offer saved", {{"path", QDir::toNativeSeparators(path).toStdString()}}));
         if (!readsPdfs())
             return;
-        const QString text = pdfText(path);
-        for (const char* part : {"Sayın Işık Çelik Döküm Ltd. Şti.", "Ara toplam 59.737,82 TL",
-                                 "Genel toplam (KDV dahil) 71.685,38 TL"})
-            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        const QString text = pdf::flat(pdf::text(path));
+        for (const QString& part :
+             QStringList{"Sayın Işık Çelik Döküm Ltd. Şti."} + totalsAsPrinted("offer A D B"))
+            QVERIFY2(text.contains(part), qPrintable(part));
     }
 
     void a_cancelled_dialog_writes_nothing()
@@ -187,7 +191,7 @@ private Q_SLOTS:
         DialogAnswer answer(m_dir.filePath("vazgecildi.pdf"), sign(), DialogAnswer::Files::Cancel);
         pressIn(box("d1"), Qt::Key_S);
         QTRY_COMPARE(answer.shown, QStringList{"file dialog"});
-        QCOMPARE(sign()->text(), QStringLiteral("Teklif kaydedilmedi."));
+        QCOMPARE(sign()->text(), sentence("offer not saved"));
         QVERIFY2(QDir(m_dir.path()).isEmpty(),
                  qPrintable(QDir(m_dir.path()).entryList().join(", ")));
     }
@@ -221,9 +225,9 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path));
         if (!readsPdfs())
             return;
-        const QString text = pdfText(path);
-        QVERIFY2(text.contains("Ara toplam 59.492,36 TL"), qPrintable(text));
-        QVERIFY(text.contains("KDV (%20) 11.898,47 TL"));
+        const QString text = pdf::flat(pdf::text(path));
+        for (const QString& part : totalsAsPrinted("offer A D in lira"))
+            QVERIFY2(text.contains(part), qPrintable(part + "\n in: " + text));
     }
 
     void terms_that_cannot_be_printed_are_warned_of_and_their_field_gets_the_focus()
@@ -254,9 +258,7 @@ private Q_SLOTS:
         pressIn(box("d1"), Qt::Key_P);
         QTRY_COMPARE(answer.shown, QStringList{"preview"});
         QCOMPARE(answer.signs.value(0),
-                 QStringLiteral("Yazdırılacak teklif: 1 sayfa, 2 satır; toplam ağırlık 30,210 kg; "
-                                "Fiyatı olmayan satır: 2. Tutarların toplamı her satırın fiyatı "
-                                "girildiğinde yazılır."));
+                 QString::fromStdString(agirlik::examples::offerSummary("offer A C", 1)));
         pressIn(field("not"), Qt::Key_P);
         QTRY_COMPARE(answer.shown, (QStringList{"preview", "preview"}));
     }

@@ -122,8 +122,8 @@ private Q_SLOTS:
             rowC << model.index(1, c).data().toString();
             const auto alignment =
                 model.index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-            QCOMPARE(alignment & Qt::AlignHorizontal_Mask,
-                     c >= int(agirlik::QuoteColumn::Weight) ? Qt::AlignRight : Qt::AlignLeft);
+            // The figures from Miktarı on.
+            QCOMPARE(alignment & Qt::AlignHorizontal_Mask, c >= 4 ? Qt::AlignRight : Qt::AlignLeft);
         }
         QCOMPARE(heads, QStringList({"Şekil ve ölçü", "Stok Kodu", "Miktar × Adet", "Testere Ebadı",
                                      "Miktarı (kg)", "Firesi (kg)", "Toplam (kg)", "Tutarı"}));
