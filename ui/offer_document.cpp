@@ -149,10 +149,11 @@ int cellFlags(LineColumn column, bool head)
     return Qt::AlignRight | Qt::AlignTop | (head ? Qt::TextWordWrap : Qt::TextSingleLine);
 }
 
-// The whole offer, page by page, as boxes in the offer's dots.
-class Layout {
+// The whole offer, page by page, as boxes in the offer's dots (named apart from the window's
+// pixel numbers in namespace layout).
+class OfferPages {
 public:
-    explicit Layout(const Offer& offer) : m_offer(offer)
+    explicit OfferPages(const Offer& offer) : m_offer(offer)
     {
         chooseTable();
         const QRectF body = offerPageLayout(m_orientation).paintRect(QPageLayout::Point);
@@ -436,12 +437,12 @@ std::vector<std::size_t> pageStarts(std::span<const double> rowHeights, double f
 
 int paintOffer(QPagedPaintDevice& device, const Offer& offer)
 {
-    const Layout layout(offer);
-    device.setPageLayout(layout.pageLayout());
+    const OfferPages offerPages(offer);
+    device.setPageLayout(offerPages.pageLayout());
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-    const auto& pages = layout.pages();
+    const auto& pages = offerPages.pages();
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (page > 0)
             device.newPage();
@@ -451,7 +452,10 @@ int paintOffer(QPagedPaintDevice& device, const Offer& offer)
     return static_cast<int>(pages.size());
 }
 
-int offerPageCount(const Offer& offer) { return static_cast<int>(Layout(offer).pages().size()); }
+int offerPageCount(const Offer& offer)
+{
+    return static_cast<int>(OfferPages(offer).pages().size());
+}
 
 std::optional<QString> writeOfferPdf(const Offer& offer, const QString& path)
 {
