@@ -19,15 +19,8 @@ namespace {
 
 using orders::mm;
 
-CutPlan planOf(const CutOrder& order)
-{
-    CutResult result = planCuts(order);
-    if (auto* problem = std::get_if<CutProblem>(&result)) {
-        ADD_FAILURE() << "no plan: " << problem->text;
-        return {};
-    }
-    return std::get<CutPlan>(result);
-}
+// The plan of an order that has one (a problem throws, and the test fails with it).
+CutPlan planOf(const CutOrder& order) { return std::get<CutPlan>(planCuts(order)); }
 
 // Worked by hand. Ø50 1.2379: 50 × 50 × 0,0000060475 = 0,01511875 kg a millimetre. The plan:
 // 11 × 350 + 85 (12 cuts, 34,4 mm left), twice 3 × 1200 + 350 (4 cuts, 39,8 mm left each) and
