@@ -457,22 +457,45 @@ int offerPageCount(const Offer& offer)
     return static_cast<int>(OfferPages(offer).pages().size());
 }
 
-std::optional<QString> writeOfferPdf(const Offer& offer, const QString& path)
+namespace {
+
+// Paints the offer as a PDF into the device; false when no page could be drawn.
+bool paintPdf(QIODevice& device, const Offer& offer)
 {
+    QPdfWriter writer(&device);
+    writer.setResolution(kOfferDotsPerInch);
+    writer.setTitle(fromCore(offer.title) + QStringLiteral(" ") + fromCore(offer.number));
+    writer.setCreator(QString::fromUtf8(identity::kTitle));
+    return paintOffer(writer, offer) != 0;
+}
+
+} // namespace
+
+std::optional<QString> writeOfferPdf(const Offer& offer, const QString& path,
+                                     const PdfAttachment* attached)
+{
+    const auto failed = [&path](const QString& why) { return fileNotWrittenText(path, why); };
+    if (attached) {
+        // Painted into memory, then written with its file attached, whole or not at all.
+        QBuffer painted;
+        painted.open(QIODevice::WriteOnly);
+        if (!paintPdf(painted, offer))
+            return failed(pageNotDrawnText());
+        const QByteArray& bytes = painted.buffer();
+        const PdfAttachResult written = writePdfWithAttachment(
+            path.toStdU16String(),
+            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), *attached);
+        if (written.outcome != PdfOutcome::done)
+            return failed(QString::fromStdString(written.detail));
+        return std::nullopt;
+    }
     // Written whole or not at all: a file that cannot be finished leaves what was there.
     QSaveFile file(path);
-    const auto failed = [&path](const QString& why) { return fileNotWrittenText(path, why); };
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(kOfferDotsPerInch);
-        writer.setTitle(fromCore(offer.title) + QStringLiteral(" ") + fromCore(offer.number));
-        writer.setCreator(QString::fromUtf8(identity::kTitle));
-        if (paintOffer(writer, offer) == 0) {
-            file.cancelWriting();
-            return failed(pageNotDrawnText());
-        }
+    if (!paintPdf(file, offer)) {
+        file.cancelWriting();
+        return failed(pageNotDrawnText());
     }
     if (!file.commit())
         return failed(file.errorString());

@@ -11,6 +11,7 @@
 // rectangle, a rule, a band), from which it is painted and its pages counted.
 
 #include "offer.h"
+#include "pdf_attachment.h"
 
 #include <QString>
 
@@ -43,7 +44,9 @@ int paintOffer(QPagedPaintDevice& device, const Offer& offer);
 // The pages the offer takes, without painting it.
 int offerPageCount(const Offer& offer);
 
-// Writes the offer as a PDF file, whole or not at all; what went wrong, naming the file.
-std::optional<QString> writeOfferPdf(const Offer& offer, const QString& path);
+// Writes the offer as a PDF file, with the file attached when one is given, whole or not at
+// all; what went wrong, naming the file.
+std::optional<QString> writeOfferPdf(const Offer& offer, const QString& path,
+                                     const PdfAttachment* attached = nullptr);
 
 } // namespace agirlik

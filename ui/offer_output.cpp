@@ -1,9 +1,11 @@
 #include "offer_output.h"
 
 #include "core_text.h"
+#include "identity.h"
 #include "keys.h"
 #include "offer_document.h"
 #include "offer_words.h"
+#include "quote_file.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -58,7 +60,23 @@ QString suggestedFile(const LocalTime& time)
     return QDir(folder).filePath(suggestedFileName(fromCore(offerNumber(time))));
 }
 
-void savePdf(const Offer& offer, const QString& summary, const LocalTime& time, QWidget* parent,
+// The quote the offer shows, as a file other software reads, carried inside the saved PDF so
+// that the offer can be opened again from it.
+PdfAttachment quoteAttachment(const std::vector<Calculation>& lines, const OfferTerms& terms,
+                              const LocalTime& time)
+{
+    const QuoteFileHead head{.number = offerNumber(time),
+                             .dated = time,
+                             .terms = terms,
+                             .seller = identity::kMakerPlate};
+    return {.name = std::string(kQuoteFileName),
+            .mimeType = std::string(kQuoteFileMimeType),
+            .content = writeQuoteFile(head, lines),
+            .relation = PdfAttachmentRelation::Data};
+}
+
+void savePdf(const Offer& offer, const PdfAttachment& quote, const QString& summary,
+             const LocalTime& time, QWidget* parent,
              const std::function<void(const QString&)>& tell)
 {
     QFileDialog dialog(parent, saveDialogTitle());
@@ -77,7 +95,7 @@ void savePdf(const Offer& offer, const QString& summary, const LocalTime& time, 
     if (!accepted || dialog.selectedFiles().isEmpty())
         return tell(offerNotSavedText());
     const QString path = dialog.selectedFiles().constFirst();
-    if (const std::optional<QString> failed = writeOfferPdf(offer, path)) {
+    if (const std::optional<QString> failed = writeOfferPdf(offer, path, &quote)) {
         warn(parent, *failed);
         return tell(*failed);
     }
@@ -154,13 +172,14 @@ std::optional<OfferField> giveOffer(OfferOutput output, const std::vector<Calcul
         return problem->field;
     }
     const LocalTime time = now();
-    const Offer offer = makeOffer(lines, std::get<OfferTerms>(read), time);
+    const OfferTerms& terms = std::get<OfferTerms>(read);
+    const Offer offer = makeOffer(lines, terms, time);
     const QString summary = offerSummaryText(offer);
     tell(summary);
     if (output == OfferOutput::Preview)
         preview(offer, summary, parent);
     else
-        savePdf(offer, summary, time, parent, tell);
+        savePdf(offer, quoteAttachment(lines, terms, time), summary, time, parent, tell);
     return std::nullopt;
 }
 

@@ -82,12 +82,10 @@ std::optional<Failure> underQpdf(QPDF& pdf, Work&& work)
     }
 }
 
-// Opens the PDF in qpdf, without repairing it.
-std::optional<Failure> openPdf(QPDF& pdf, const std::filesystem::path& path, QByteArray& bytes)
+// Opens the PDF's bytes in qpdf, without repairing it.
+std::optional<Failure> openBytes(QPDF& pdf, const std::filesystem::path& path,
+                                 const QByteArray& bytes)
 {
-    if (auto failure = readWhole(path, bytes)) {
-        return failure;
-    }
     return underQpdf(pdf, [&]() -> std::optional<Failure> {
         pdf.setSuppressWarnings(true);
         pdf.setAttemptRecovery(false);
@@ -95,6 +93,15 @@ std::optional<Failure> openPdf(QPDF& pdf, const std::filesystem::path& path, QBy
                               static_cast<size_t>(bytes.size()));
         return std::nullopt;
     });
+}
+
+// Opens the PDF in qpdf, without repairing it.
+std::optional<Failure> openPdf(QPDF& pdf, const std::filesystem::path& path, QByteArray& bytes)
+{
+    if (auto failure = readWhole(path, bytes)) {
+        return failure;
+    }
+    return openBytes(pdf, path, bytes);
 }
 
 // Keeps the decoded bytes up to a bound, and whether there were more.
@@ -177,15 +184,14 @@ void embed(QPDF& pdf, const PdfAttachment& attachment)
     associated.appendItem(entryObject);
 }
 
-} // namespace
-
-PdfAttachResult attachToPdf(const std::filesystem::path& path, const PdfAttachment& attachment)
+// The PDF of `bytes` with the file attached, written to `path` whole or not at all.
+PdfAttachResult writeAttached(const std::filesystem::path& path, const QByteArray& bytes,
+                              const PdfAttachment& attachment)
 {
     QSaveFile out(pathText(path));
     {
-        QByteArray bytes;
         QPDF pdf;
-        if (auto failure = openPdf(pdf, path, bytes)) {
+        if (auto failure = openBytes(pdf, path, bytes)) {
             return {failure->outcome, failure->detail};
         }
         if (!out.open(QIODevice::WriteOnly)) {
@@ -216,6 +222,28 @@ PdfAttachResult attachToPdf(const std::filesystem::path& path, const PdfAttachme
         return {PdfOutcome::cannotWrite, out.errorString().toStdString()};
     }
     return {};
+}
+
+} // namespace
+
+PdfAttachResult attachToPdf(const std::filesystem::path& path, const PdfAttachment& attachment)
+{
+    QByteArray bytes;
+    if (auto failure = readWhole(path, bytes)) {
+        return {failure->outcome, failure->detail};
+    }
+    return writeAttached(path, bytes, attachment);
+}
+
+PdfAttachResult writePdfWithAttachment(const std::filesystem::path& path, const std::string& pdf,
+                                       const PdfAttachment& attachment)
+{
+    if (pdf.size() > maxPdfBytes) {
+        return {PdfOutcome::tooLarge,
+                "the PDF is larger than " + std::to_string(maxPdfBytes) + " bytes"};
+    }
+    return writeAttached(path, QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size())),
+                         attachment);
 }
 
 PdfReadResult readPdfAttachment(const std::filesystem::path& path, const std::string& name,

@@ -54,6 +54,11 @@ inline constexpr std::size_t maxAttachmentBytes = 16u << 20;
 // the original is left as it was.
 PdfAttachResult attachToPdf(const std::filesystem::path& pdf, const PdfAttachment& attachment);
 
+// Writes `pdf`, the bytes of a whole PDF (one just painted into memory), to the file at `path`
+// with the file attached, in the same way: whole, or not at all.
+PdfAttachResult writePdfWithAttachment(const std::filesystem::path& path, const std::string& pdf,
+                                       const PdfAttachment& attachment);
+
 // Reads back the attached file of that name.
 PdfReadResult readPdfAttachment(const std::filesystem::path& pdf, const std::string& name,
                                 std::size_t maxBytes = maxAttachmentBytes);

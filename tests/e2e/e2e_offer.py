@@ -21,6 +21,7 @@ from desk import enter
 from examples import EXAMPLES, Example, largest_lines, sentence
 from harness import check, chosen, expect_soon, first_value, output_folder, run, stop_started
 from offer_pdf import (
+    attached_file,
     check_figures_whole,
     check_pages,
     check_pdf_form,
@@ -153,6 +154,13 @@ def the_offer_saved_through_the_file_dialog(window, folder):
         "the sign names the file saved",
     )
     check_offer_of_a_d_b(path, rows, "saved")
+    # The quote rides inside the PDF, for the offer to be opened again.
+    quote = attached_file(path, "teklif.xml")
+    if check(quote is not None, "the saved PDF carries teklif.xml"):
+        xml = quote.decode("utf-8")
+        check("<cbc:CustomizationID>urn:agirlik:teklif:1<" in xml, "the file names its format")
+        check(CUSTOMER in xml, "the file holds the customer typed")
+        check(xml.count("<cac:QuotationLine>") == 3, "the file holds the three lines")
 
 
 def a_line_without_a_price(window, folder):

@@ -4,8 +4,10 @@ made a PDF by Ghostscript to be read the same way; and the checks the end-to-end
 it against the hand-typed offers of worked_examples.ini."""
 
 import html
+import os
 import re
 import subprocess
+import tempfile
 
 from examples import section, sentence
 from harness import check
@@ -54,6 +56,24 @@ def pdf_pages(path):
     info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, timeout=60).stdout
     found = re.search(r"^Pages:\s+(\d+)$", info, re.M)
     return int(found.group(1)) if found else 0
+
+
+def attached_file(path, name):
+    """The bytes of the file of that name that the PDF carries, as poppler's pdfdetach finds
+    and saves it; None when it carries none of that name."""
+    listing = subprocess.run(
+        ["pdfdetach", "-list", "-enc", "UTF-8", path], capture_output=True, text=True, timeout=60
+    ).stdout
+    found = re.search(r"^(\d+): %s$" % re.escape(name), listing, re.M)
+    if not found:
+        return None
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "file")
+        subprocess.run(
+            ["pdfdetach", "-save", found.group(1), "-o", out, path], check=True, timeout=60
+        )
+        with open(out, "rb") as file:
+            return file.read()
 
 
 def check_pdf_form(path, what):

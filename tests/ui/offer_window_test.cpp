@@ -10,6 +10,8 @@
 
 #include "offer_fields.h"
 #include "offer_output.h"
+#include "pdf_attachment.h"
+#include "quote_file.h"
 #include "quote_window.h"
 
 #include <QAbstractButton>
@@ -183,6 +185,45 @@ private Q_SLOTS:
         for (const QString& part :
              QStringList{"Sayın Işık Çelik Döküm Ltd. Şti."} + totalsAsPrinted("offer A D B"))
             QVERIFY2(text.contains(part), qPrintable(part));
+    }
+
+    // The saved PDF carries its quote as a file, from which every line comes back to be
+    // calculated again, with the terms typed and the offer's number as the page prints it.
+    void the_saved_pdf_carries_its_quote_and_terms()
+    {
+        add("A");
+        add("D");
+        add("B");
+        type(field("musteri"), QStringLiteral("Ali & Veli <Çelik> Ltd. Şti."));
+        field("kdvOrani")->clear();
+        type(field("kdvOrani"), QStringLiteral("8,5"));
+        const QString path = m_dir.filePath("teklif.pdf");
+        DialogAnswer answer(path, sign());
+        pressIn(field("musteri"), Qt::Key_S);
+        QTRY_COMPARE(answer.shown, QStringList{"file dialog"});
+
+        const agirlik::PdfReadResult attached =
+            agirlik::readPdfAttachment(path.toStdU16String(), std::string(agirlik::kQuoteFileName));
+        QCOMPARE(attached.outcome, agirlik::PdfOutcome::done);
+        QCOMPARE(attached.attachment.mimeType, std::string(agirlik::kQuoteFileMimeType));
+        const agirlik::QuoteFileRead read = agirlik::readQuoteFile(attached.attachment.content);
+        QVERIFY2(!read.problem, read.problem.value_or("").c_str());
+        QVERIFY(!read.termsProblem);
+        QCOMPARE(read.terms.customer, std::string("Ali & Veli <Çelik> Ltd. Şti."));
+        QCOMPARE(read.terms.kdvRate, std::string("8,5"));
+        const std::span<const agirlik::Calculation> quoted = window().quote().lines();
+        QCOMPARE(read.quote.lines.size(), quoted.size());
+        for (std::size_t i = 0; i < quoted.size(); ++i) {
+            QCOMPARE(read.quote.lines[i].texts, quoted[i].texts);
+            QCOMPARE(read.quote.lines[i].results, quoted[i].results);
+        }
+        QVERIFY(read.quote.changes.empty());
+        QVERIFY(read.quote.refused.empty());
+        if (!readsPdfs())
+            return;
+        QVERIFY2(pdf::flat(pdf::text(path))
+                     .contains(QStringLiteral("Teklif No: ") + QString::fromStdString(read.number)),
+                 read.number.c_str());
     }
 
     void a_cancelled_dialog_writes_nothing()
