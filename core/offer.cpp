@@ -90,6 +90,7 @@ std::variant<OfferTerms, OfferTermProblem> readOfferTerms(const OfferTermTexts& 
     terms.customer = std::string(trimBlanks(texts.customer));
     terms.note = std::string(trimBlanks(texts.note));
     terms.currency = texts.currency;
+    terms.revises = std::string(trimBlanks(texts.revises));
 
     if (trimBlanks(texts.validityDays).empty())
         return OfferTermProblem{OfferField::Validity, kValidityEmpty};
@@ -205,6 +206,8 @@ Offer makeOffer(std::span<const Calculation> lines, const OfferTerms& terms, con
     offer.date = "Tarih: " + turkishDate(now);
     offer.validUntil = "Geçerlilik: " + turkishDate(now, terms.validityDays) + " tarihine kadar (" +
                        std::to_string(terms.validityDays) + " gün)";
+    if (!terms.revises.empty())
+        offer.revises = terms.revises + ' ' + std::string(kRevisesWords);
     if (!terms.customer.empty())
         offer.customer = "Sayın " + terms.customer;
     offer.note = terms.note;

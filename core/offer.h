@@ -35,6 +35,9 @@ struct OfferTermTexts {
     std::string kdvRate = std::string(kDefaultKdvRate);
     Currency currency = Currency::TL;
     std::string note = {};
+    // The number of the offer this one revises, when it was brought back from one; none for a
+    // new offer. Set by the program, not typed.
+    std::string revises = {};
 };
 
 enum class OfferField { Customer, Validity, KdvRate, Currency, Note };
@@ -52,6 +55,7 @@ struct OfferTerms {
     int kdvRateHundredths = 2000;
     Currency currency = Currency::TL;
     std::string note = {};
+    std::string revises = {}; // "20270105-101500", or none
 };
 
 std::variant<OfferTerms, OfferTermProblem> readOfferTerms(const OfferTermTexts& texts,
@@ -96,6 +100,10 @@ std::string turkishDate(const LocalTime& time, int addDays = 0);
 // The offer's number, from the moment it is made, to the second: "20270102-192205".
 std::string offerNumber(const LocalTime& time);
 
+// What an offer that revises another says after that one's number: "20270105-101500 sayılı
+// teklifin revizyonudur".
+inline constexpr std::string_view kRevisesWords = "sayılı teklifin revizyonudur";
+
 // The table's heads: the window's and the quote's words, the money columns with the currency.
 inline constexpr std::size_t kOfferColumns = 9;
 std::array<std::string, kOfferColumns> offerHeads(Currency currency);
@@ -104,11 +112,12 @@ inline constexpr std::size_t kOfferFirstFigure = 4;
 
 // The whole offer as the page writes it, every text final.
 struct Offer {
-    std::string title;      // "FİYAT TEKLİFİ"
-    std::string number;     // "Teklif No: 20270102-192205"
-    std::string date;       // "Tarih: 2 Ocak 2027"
-    std::string validUntil; // "Geçerlilik: 3 Ocak 2027 tarihine kadar (1 gün)"
-    std::string customer;   // "Sayın Demir Çelik Ltd. Şti." (none when no customer is typed)
+    std::string title;        // "FİYAT TEKLİFİ"
+    std::string number;       // "Teklif No: 20270102-192205"
+    std::string date;         // "Tarih: 2 Ocak 2027"
+    std::string validUntil;   // "Geçerlilik: 3 Ocak 2027 tarihine kadar (1 gün)"
+    std::string customer;     // "Sayın Demir Çelik Ltd. Şti." (none when no customer is typed)
+    std::string revises = {}; // "20270105-101500 sayılı teklifin revizyonudur", or none
     std::string note = {};
     std::array<std::string, kOfferColumns> heads;
     std::vector<std::array<std::string, kOfferColumns>> rows;

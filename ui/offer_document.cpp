@@ -189,7 +189,11 @@ private:
     }
     QStringList termLines() const
     {
-        return {fromCore(m_offer.number), fromCore(m_offer.date), fromCore(m_offer.validUntil)};
+        QStringList lines{fromCore(m_offer.number), fromCore(m_offer.date),
+                          fromCore(m_offer.validUntil)};
+        if (!m_offer.revises.empty())
+            lines << fromCore(m_offer.revises);
+        return lines;
     }
 
     double topHeight() const
