@@ -341,6 +341,9 @@ private Q_SLOTS:
                                   << "Lütfen adedi giriniz!";
         QTest::newRow("no length") << 0 << ""
                                    << "Lütfen miktarı giriniz!";
+        // The kilograms stand, but the line's cost would go: refused as the panel warns.
+        QTest::newRow("a price that is no number") << 2 << "1,2,3"
+                                                   << "Lütfen geçerli bir fiyat giriniz!";
         QTest::newRow("the bar of line 2") << 1 << "20" << quoteSentence("same bar", {{"n", "2"}});
     }
     void a_refused_text_gets_the_panels_warning()
