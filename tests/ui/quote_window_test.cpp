@@ -83,6 +83,16 @@ private:
     static void onClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
     int chosenRow() const { return quoteTable()->currentIndex().row(); }
+    // The quote of A, D and B, its window entered by F6 and A chosen.
+    void chooseAOfThree()
+    {
+        add("A");
+        add("D");
+        add("B");
+        enterQuoteWindow();
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+    }
     QString notice() const { return find<QLabel>("notice")->text(); }
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
@@ -249,12 +259,7 @@ private Q_SLOTS:
     // the line is heard whole, and Ctrl+Z takes the change back.
     void a_line_is_changed_in_its_cell_and_taken_back()
     {
-        add("A");
-        add("D");
-        add("B");
-        enterQuoteWindow();
-        press(Qt::Key_Up);
-        press(Qt::Key_Up); // the chosen line: A
+        chooseAOfThree();
         Heard heard;
         press(Qt::Key_Return);
         QVERIFY(cellOpen());
@@ -296,12 +301,7 @@ private Q_SLOTS:
     // the boxes keep the panel's filters (a letter or a point typed in the count is dropped).
     void typing_a_figure_opens_the_cell_with_the_panels_filters()
     {
-        add("A");
-        add("D");
-        add("B");
-        enterQuoteWindow();
-        press(Qt::Key_Up);
-        press(Qt::Key_Up);
+        chooseAOfThree();
         typeHere("1000");
         QVERIFY(cellOpen());
         QCOMPARE(static_cast<QLineEdit*>(cellBox("miktarHucre"))->text(), QStringLiteral("1000"));
@@ -459,12 +459,7 @@ private Q_SLOTS:
     // Ctrl+V while a cell is open pastes into the cell, not the quote.
     void ctrl_v_in_an_open_cell_pastes_into_it()
     {
-        add("A");
-        add("D");
-        add("B");
-        enterQuoteWindow();
-        press(Qt::Key_Up);
-        press(Qt::Key_Up);
+        chooseAOfThree();
         onClipboard(QStringLiteral("20"));
         press(Qt::Key_Return);
         press(Qt::Key_Tab);
