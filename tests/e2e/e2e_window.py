@@ -466,7 +466,8 @@ def a_count_changed_in_its_cell(window):
         "Enter takes the line, calculated again",
     )
     expect_soon(lambda: quote_table()[1][0][2], "1000 mm × 20 adet", "its cell shows the new count")
-    expect_soon(quote_total, grand_total("A20"), "the grand total follows")
+    weight, _, total, cost = a20.results
+    expect_soon(quote_total, f"Genel toplam: {total} kg, Tutarı {cost}", "the grand total follows")
     expect_soon(
         APP.focused_name, quote_spoken("teklifSatirlari"), "the keyboard is back on the table"
     )
