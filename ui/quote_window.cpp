@@ -179,6 +179,9 @@ void QuoteWindow::describe()
     QStringList told;
     for (const Action& a : actions())
         told << keySentence(a.key, a.does);
+    // The table's own key, which opens the chosen line's cell.
+    told << keySentence(QKeyCombination(Qt::Key_Return),
+                        "seçili satırın miktarını, adedini ve fiyatını değiştirir");
     told << keySentence(kSwitchWindowKey, "ana pencereye döner");
     setAccessibleDescription(told.join(u' '));
 }
