@@ -66,6 +66,7 @@ std::variant<OfferTerms, OfferTermProblem> readOfferTerms(const OfferTermTexts& 
     terms.customer = std::string(trimBlanks(texts.customer));
     terms.note = std::string(trimBlanks(texts.note));
     terms.currency = texts.currency;
+    terms.revises = std::string(trimBlanks(texts.revises));
 
     if (trimBlanks(texts.validityDays).empty())
         return OfferTermProblem{OfferField::Validity, kValidityEmpty};
@@ -163,6 +164,8 @@ Offer makeOffer(std::span<const Calculation> lines, const OfferTerms& terms, con
     offer.number = offerNumberLine(offerNumber(now));
     offer.date = offerDateLine(turkishDate(now));
     offer.validUntil = validityLine(turkishDate(now, terms.validityDays), terms.validityDays);
+    if (!terms.revises.empty())
+        offer.revises = revisesLine(terms.revises);
     if (!terms.customer.empty())
         offer.customer = customerLine(terms.customer);
     if (!terms.note.empty())

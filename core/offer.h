@@ -37,6 +37,9 @@ struct OfferTermTexts {
     std::string kdvRate = std::string(kDefaultKdvRate);
     Currency currency = Currency::TL;
     std::string note = {};
+    // The number of the offer this one revises, when it was brought back from one; none for a
+    // new offer. Set by the program, not typed.
+    std::string revises = {};
 };
 
 enum class OfferField { Customer, Validity, KdvRate, Currency, Note };
@@ -54,6 +57,7 @@ struct OfferTerms {
     int kdvRateHundredths = 2000;
     Currency currency = Currency::TL;
     std::string note = {};
+    std::string revises = {}; // "20270105-101500", or none
 };
 
 std::variant<OfferTerms, OfferTermProblem> readOfferTerms(const OfferTermTexts& texts,
@@ -107,12 +111,13 @@ using OfferRow = std::array<std::string, kOfferColumns.size()>;
 
 // The whole offer as the page writes it, every text final.
 struct Offer {
-    std::string title;      // "FİYAT TEKLİFİ"
-    std::string number;     // "Teklif No: 20270102-192205"
-    std::string date;       // "Tarih: 2 Ocak 2027"
-    std::string validUntil; // "Geçerlilik: 3 Ocak 2027 tarihine kadar (1 gün)"
-    std::string customer;   // "Sayın Demir Çelik Ltd. Şti." (none when no customer is typed)
-    std::string note = {};  // "Not: ..." (none when no note is typed)
+    std::string title;        // "FİYAT TEKLİFİ"
+    std::string number;       // "Teklif No: 20270102-192205"
+    std::string date;         // "Tarih: 2 Ocak 2027"
+    std::string validUntil;   // "Geçerlilik: 3 Ocak 2027 tarihine kadar (1 gün)"
+    std::string customer;     // "Sayın Demir Çelik Ltd. Şti." (none when no customer is typed)
+    std::string revises = {}; // "20270105-101500 sayılı teklifin revizyonudur", or none
+    std::string note = {};    // "Not: ..." (none when no note is typed)
     OfferRow heads;
     std::vector<OfferRow> rows;
     // The totals' lines under the table, each a label and its figure.

@@ -8,6 +8,11 @@ std::string offerNumberLine(std::string_view number) { return "Teklif No: " + st
 
 std::string offerDateLine(std::string_view date) { return "Tarih: " + std::string(date); }
 
+std::string revisesLine(std::string_view number)
+{
+    return std::string(number) + " sayılı teklifin revizyonudur";
+}
+
 std::string validityLine(std::string_view until, int days)
 {
     return "Geçerlilik: " + std::string(until) + " tarihine kadar (" + std::to_string(days) +

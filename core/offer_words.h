@@ -32,6 +32,8 @@ std::string offerNumberLine(std::string_view number);
 std::string offerDateLine(std::string_view date);
 std::string validityLine(std::string_view until, int days);
 std::string customerLine(std::string_view customer);
+// An offer that revises another: "20270105-101500 sayılı teklifin revizyonudur".
+std::string revisesLine(std::string_view number);
 
 // The totals' labels.
 inline constexpr std::string_view kWeightTotalLabel = "Toplam ağırlık";

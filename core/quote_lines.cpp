@@ -1,6 +1,7 @@
 #include "quote_lines.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace agirlik {
 namespace {
@@ -36,30 +37,54 @@ bool QuoteLines::remove(std::size_t line)
     if (line >= m_lines.size())
         return false;
     const auto at = m_lines.begin() + static_cast<std::ptrdiff_t>(line);
-    m_removed.emplace_back(line, std::move(*at));
+    m_undo.push_back({line, true, std::move(*at)});
     m_lines.erase(at);
     m_uncopied = true;
     return true;
 }
 
-std::optional<std::size_t> QuoteLines::undoPlace() const
+bool QuoteLines::change(std::size_t line, const Calculation& calculation)
 {
-    if (m_removed.empty())
-        return std::nullopt;
-    return std::min(m_removed.back().first, m_lines.size());
+    if (line >= m_lines.size())
+        return false;
+    if (const std::optional<std::size_t> held = lineOf(calculation); held)
+        return false;
+    m_undo.push_back({line, false, std::exchange(m_lines[line], calculation)});
+    m_uncopied = true;
+    return true;
 }
 
-std::optional<std::size_t> QuoteLines::undoRemove()
+std::optional<QuoteLines::Undo> QuoteLines::nextUndo() const
 {
-    const std::optional<std::size_t> place = undoPlace();
-    if (!place)
+    if (m_undo.empty())
         return std::nullopt;
-    const std::size_t line = *place;
-    Calculation calculation = std::move(m_removed.back().second);
-    m_removed.pop_back();
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(line), std::move(calculation));
+    const Undone& last = m_undo.back();
+    if (last.removed)
+        return Undo{std::min(last.line, m_lines.size()), true};
+    // A change is taken back in its line's place, which moves follow; the lines after it
+    // removed since are brought back before it.
+    if (last.line >= m_lines.size())
+        return std::nullopt;
+    return Undo{last.line, false};
+}
+
+std::optional<QuoteLines::Undo> QuoteLines::undo()
+{
+    const std::optional<Undo> next = nextUndo();
+    if (!next) {
+        if (!m_undo.empty())
+            m_undo.pop_back();
+        return std::nullopt;
+    }
+    Calculation calculation = std::move(m_undo.back().calculation);
+    m_undo.pop_back();
+    if (next->removed)
+        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(next->line),
+                       std::move(calculation));
+    else
+        m_lines[next->line] = std::move(calculation);
     m_uncopied = true;
-    return line;
+    return next;
 }
 
 std::optional<std::size_t> QuoteLines::move(std::size_t line, int by)
@@ -70,6 +95,9 @@ std::optional<std::size_t> QuoteLines::move(std::size_t line, int by)
         return std::nullopt;
     const std::size_t to = by < 0 ? line - 1 : line + 1;
     std::swap(m_lines[line], m_lines[to]);
+    for (Undone& undone : m_undo)
+        if (!undone.removed && (undone.line == line || undone.line == to))
+            undone.line = undone.line == line ? to : line;
     m_uncopied = true;
     return to;
 }
@@ -77,7 +105,7 @@ std::optional<std::size_t> QuoteLines::move(std::size_t line, int by)
 void QuoteLines::clear()
 {
     m_lines.clear();
-    m_removed.clear();
+    m_undo.clear();
     m_uncopied = false;
 }
 

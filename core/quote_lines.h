@@ -1,13 +1,13 @@
 #pragma once
 // The quote of many lines the user builds while the program runs: calculations added one by
-// one, removed (and brought back), moved, cleared. It lives in memory only.
+// one, removed (and brought back), changed in place (and taken back), moved, cleared. It lives
+// in memory only.
 
 #include "quote.h"
 
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace agirlik {
@@ -25,13 +25,26 @@ public:
     // The line that holds the same bar as the calculation, if one does.
     std::optional<std::size_t> lineOf(const Calculation& calculation) const;
 
-    // Removes a line; undoRemove() brings the last one removed back to its place (or the end,
-    // when the quote has grown shorter since) and gives where it went.
+    // Removes a line; undo() brings the last one removed back to its place (or the end, when
+    // the quote has grown shorter since).
     bool remove(std::size_t line);
-    std::optional<std::size_t> undoRemove();
-    bool canUndo() const { return !m_removed.empty(); }
-    // Where undoRemove() would bring the line back, before it does.
-    std::optional<std::size_t> undoPlace() const;
+    // Puts a calculation in a line's place (its length, count or price changed); undo() takes
+    // the change back. A calculation of the same bar as another line is refused (false), as
+    // F3 does not add a bar twice; so is one the line holds already.
+    bool change(std::size_t line, const Calculation& calculation);
+
+    // What undo() takes back last: a line removed, brought back to `line`, or the change of the
+    // line at `line`. A changed line that moves keeps its change to take back.
+    struct Undo {
+        std::size_t line = 0;
+        bool removed = true;
+
+        bool operator==(const Undo&) const = default;
+    };
+    std::optional<Undo> undo();
+    bool canUndo() const { return !m_undo.empty(); }
+    // What undo() would do, before it does.
+    std::optional<Undo> nextUndo() const;
 
     // Swaps a line with the one above (-1) or below (+1); gives its new place.
     std::optional<std::size_t> move(std::size_t line, int by);
@@ -50,7 +63,14 @@ public:
 
 private:
     std::vector<Calculation> m_lines;
-    std::vector<std::pair<std::size_t, Calculation>> m_removed; // place and line, last on top
+    // What undo() takes back, last on top: the place and the line removed, or the place and
+    // what the line held before a change.
+    struct Undone {
+        std::size_t line = 0;
+        bool removed = true;
+        Calculation calculation;
+    };
+    std::vector<Undone> m_undo;
     bool m_uncopied = false;
 };
 

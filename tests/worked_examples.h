@@ -115,13 +115,13 @@ inline WorkedExample read(const Section& s)
 
 } // namespace detail
 
-// The example of that name, "A" to "E".
+// The example of that name, "A" to "E", or one of them changed in its line ("A20").
 inline const WorkedExample& example(std::string_view name)
 {
     static const auto all = [] {
         std::map<std::string, WorkedExample, std::less<>> read;
         for (const auto& [section, values] : detail::file())
-            if (section.size() == 1)
+            if (values.contains("panel"))
                 read[section] = detail::read(values);
         return read;
     }();

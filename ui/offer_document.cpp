@@ -295,10 +295,14 @@ private:
                                    fromCore(m_offer.title)))
                 .rect.bottom() +
             dots(kGap);
-        for (const std::string* line : {&m_offer.number, &m_offer.date, &m_offer.validUntil})
+        for (const std::string* line :
+             {&m_offer.number, &m_offer.date, &m_offer.validUntil, &m_offer.revises}) {
+            if (line->empty())
+                continue;
             y = top.add(m_metrics.text(0, y, m_width, offerFont(kTermsPoints), Qt::AlignLeft,
                                        fromCore(*line)))
                     .rect.bottom();
+        }
         y += dots(kGap);
         if (!m_offer.customer.empty())
             y = top.add(m_metrics.text(0, y, m_width, offerFont(kTermsPoints + 1, true),

@@ -75,7 +75,8 @@ OfferTermTexts OfferFields::texts() const
             .validityDays = m_validity->text().toStdString(),
             .kdvRate = m_rate->text().toStdString(),
             .currency = static_cast<Currency>(m_currency->currentData().toInt()),
-            .note = m_note->text().toStdString()};
+            .note = m_note->text().toStdString(),
+            .revises = m_revises};
 }
 
 QWidget* OfferFields::field(OfferField which) const

@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <string>
+#include <utility>
+
 class QComboBox;
 class QLineEdit;
 
@@ -17,8 +20,11 @@ class OfferFields : public QWidget {
 public:
     explicit OfferFields(QWidget* parent = nullptr);
 
-    // The fields as typed.
+    // The fields as typed, with the number of the offer this one revises.
     OfferTermTexts texts() const;
+    // The offer the quote was brought back from (its number), or none: not typed, it goes with
+    // the quote's lines.
+    void setRevises(std::string number) { m_revises = std::move(number); }
 
     // The field a message is about, to give it the focus.
     QWidget* field(OfferField which) const;
@@ -29,6 +35,7 @@ private:
     QLineEdit* m_rate;
     QComboBox* m_currency;
     QLineEdit* m_note;
+    std::string m_revises;
 };
 
 } // namespace agirlik

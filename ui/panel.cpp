@@ -7,11 +7,11 @@
 #include "keys.h"
 #include "picture_button.h"
 #include "result_box.h"
+#include "warning.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 
 #include <string>
 
@@ -200,11 +200,8 @@ bool Panel::calculate(Results told)
             announce(fromCore(resultsSentence(*results, kKilogramWord)));
     }
     if (const auto& warning = outcome.warning) {
-        QMessageBox box(QMessageBox::Warning, fromCore(kWarningTitle), fromCore(warning->text),
-                        QMessageBox::Ok, m_window);
-        box.exec();
-        // Back to the window (the box had it), then to the input the warning is about.
-        m_window->activateWindow();
+        warn(m_window, fromCore(warning->text));
+        // Then to the input the warning is about.
         if (QWidget* target = input(warning->field))
             target->setFocus(Qt::OtherFocusReason);
         return false;

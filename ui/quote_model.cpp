@@ -29,6 +29,27 @@ QuoteLines::Added QuoteModel::add(const Calculation& calculation)
     return where;
 }
 
+std::vector<std::size_t> QuoteModel::addAll(std::span<const Calculation> calculations)
+{
+    std::vector<const Calculation*> coming;
+    std::vector<std::size_t> held;
+    QuoteLines taken; // the ones coming, to find a bar twice among them
+    for (std::size_t i = 0; i < calculations.size(); ++i) {
+        if (m_lines.lineOf(calculations[i]) || !taken.add(calculations[i]).added)
+            held.push_back(i);
+        else
+            coming.push_back(&calculations[i]);
+    }
+    if (coming.empty())
+        return held;
+    const int end = rowCount();
+    beginInsertRows({}, end, end + static_cast<int>(coming.size()) - 1);
+    for (const Calculation* calculation : coming)
+        m_lines.add(*calculation);
+    endInsertRows();
+    return held;
+}
+
 bool QuoteModel::remove(int row)
 {
     if (row < 0 || row >= rowCount())
@@ -39,16 +60,31 @@ bool QuoteModel::remove(int row)
     return true;
 }
 
-std::optional<int> QuoteModel::undoRemove()
+bool QuoteModel::change(int row, const Calculation& calculation)
 {
-    const std::optional<std::size_t> place = m_lines.undoPlace();
-    if (!place)
+    if (row < 0 || row >= rowCount() || !m_lines.change(static_cast<std::size_t>(row), calculation))
+        return false;
+    Q_EMIT dataChanged(index(row, 0), index(row, kLastQuoteColumn), {Qt::DisplayRole});
+    return true;
+}
+
+std::optional<QuoteLines::Undo> QuoteModel::undo()
+{
+    const std::optional<QuoteLines::Undo> next = m_lines.nextUndo();
+    if (!next) {
+        m_lines.undo(); // one that has nothing to take back any more is dropped
         return std::nullopt;
-    const int row = static_cast<int>(*place);
-    beginInsertRows({}, row, row);
-    m_lines.undoRemove();
-    endInsertRows();
-    return row;
+    }
+    const int row = static_cast<int>(next->line);
+    if (next->removed) {
+        beginInsertRows({}, row, row);
+        m_lines.undo();
+        endInsertRows();
+    } else {
+        m_lines.undo();
+        Q_EMIT dataChanged(index(row, 0), index(row, kLastQuoteColumn), {Qt::DisplayRole});
+    }
+    return next;
 }
 
 std::optional<int> QuoteModel::move(int row, int by)
@@ -93,6 +129,14 @@ QVariant QuoteModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue((c->kind == CellKind::Figure ? Qt::AlignRight : Qt::AlignLeft) |
                                    Qt::AlignVCenter);
     return {};
+}
+
+Qt::ItemFlags QuoteModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == quoteColumn(LineColumn::LengthAndCount))
+        flags |= Qt::ItemIsEditable;
+    return flags;
 }
 
 QVariant QuoteModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -3,19 +3,26 @@
 #include "accessibility/accessibility.h"
 #include "core_text.h"
 #include "keys.h"
+#include "line_editor.h"
 #include "offer_fields.h"
 #include "question.h"
 #include "quote_model.h"
 #include "quote_place.h"
+#include "quote_text_reader.h"
 #include "quote_words.h"
+#include "warning.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -37,6 +44,9 @@ std::span<const QuoteWindow::Action> QuoteWindow::actions()
     static const Action table[] = {
         {.name = "kopyala", .text = "Kopyala", .key = QKeyCombination(kQuoteKey),
          .does = "teklifi kopyalar", .run = &QuoteWindow::copy, .repeats = false},
+        {.name = "yapistir", .text = "Yapıştır", .key = Qt::CTRL | Qt::Key_V,
+         .does = "kopyalanmış teklifin satırlarını geri alır", .run = &QuoteWindow::paste,
+         .button = false, .repeats = false},
         {.name = "yukari", .text = "Yukarı taşı", .key = Qt::CTRL | Qt::Key_Up,
          .does = "seçili satırı yukarı taşır", .run = &QuoteWindow::moveUp,
          .can = &QuoteWindow::canMoveUp},
@@ -47,7 +57,7 @@ std::span<const QuoteWindow::Action> QuoteWindow::actions()
          .does = "seçili satırı siler", .run = &QuoteWindow::removeChosen,
          .can = &QuoteWindow::hasChosen},
         {.name = "geriGetir", .text = "Geri getir", .key = Qt::CTRL | Qt::Key_Z,
-         .does = "silinen satırı geri getirir", .run = &QuoteWindow::undoRemove,
+         .does = "silinen satırı ya da değişikliği geri getirir", .run = &QuoteWindow::undoLast,
          .can = &QuoteWindow::canUndo},
         {.name = "temizle", .text = "Temizle…", .key = Qt::CTRL | Qt::Key_Delete,
          .does = "sorup teklifi temizler", .run = &QuoteWindow::clearAll,
@@ -114,6 +124,15 @@ void QuoteWindow::makeTable()
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->horizontalHeader()->setStretchLastSection(false);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    auto* editor = new LineEditDelegate(m_view);
+    m_view->setItemDelegateForColumn(quoteColumn(LineColumn::LengthAndCount), editor);
+    connect(editor, &LineEditDelegate::lineTaken, this, &QuoteWindow::takeEdit);
+    // The table's focus back from its cell is not a line newly chosen: what the cell did is
+    // heard instead (the view, connected first, has given the focus back by now).
+    connect(editor, &QAbstractItemDelegate::closeEditor, this, [this] {
+        m_fromCell = true;
+        m_view->setFocus(Qt::OtherFocusReason);
+    });
     m_view->installEventFilter(this);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &QuoteWindow::updateActions);
@@ -161,6 +180,9 @@ void QuoteWindow::describe()
     QStringList told;
     for (const Action& a : actions())
         told << keySentence(a.key, a.does);
+    // The table's own key, which opens the chosen line's cell.
+    told << keySentence(QKeyCombination(Qt::Key_Return),
+                        "seçili satırın miktarını, adedini ve fiyatını değiştirir");
     told << keySentence(kSwitchWindowKey, "ana pencereye döner");
     setAccessibleDescription(told.join(u' '));
 }
@@ -191,7 +213,15 @@ void QuoteWindow::followModel()
         updateActions();
     });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { choose(0); });
-    // The grand total follows every row that comes or goes.
+    // A line changed: its cells may be wider now.
+    connect(&m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& top, const QModelIndex& bottom) {
+                widenColumns(top.row(), bottom.row());
+            });
+    // The grand total follows every row that comes, goes or changes.
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, &QuoteWindow::showTotal);
+    // What Ctrl+Z can take back follows a change too.
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, &QuoteWindow::updateActions);
     connect(&m_model, &QAbstractItemModel::rowsInserted, this, &QuoteWindow::showTotal);
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &QuoteWindow::showTotal);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &QuoteWindow::showTotal);
@@ -338,14 +368,113 @@ void QuoteWindow::removeChosen()
     announceWithTotal(lineRemovedText(static_cast<std::size_t>(line), name, keyText("geriGetir")));
 }
 
-void QuoteWindow::undoRemove()
+void QuoteWindow::undoLast()
 {
-    const std::optional<int> line = m_model.undoRemove();
-    if (!line) {
+    const std::optional<QuoteLines::Undo> undone = m_model.undo();
+    if (!undone) {
         announce(nothingToBringBackText());
         return;
     }
-    announceWithTotal(lineBackText(static_cast<std::size_t>(*line), lineName(*line)));
+    const int line = static_cast<int>(undone->line);
+    if (undone->removed) {
+        announceWithTotal(lineBackText(undone->line, lineName(line)));
+        return;
+    }
+    choose(undone->line);
+    announce(changeUndoneText(m_model.lines(), undone->line));
+}
+
+bool QuoteWindow::editing() const
+{
+    const int line = chosen();
+    return line >= 0 &&
+           m_view->indexWidget(m_model.index(line, quoteColumn(LineColumn::LengthAndCount)));
+}
+
+void QuoteWindow::startEdit(const QKeyEvent* typed)
+{
+    const int line = chosen();
+    if (line < 0 || editing())
+        return;
+    const QModelIndex cell = m_model.index(line, quoteColumn(LineColumn::LengthAndCount));
+    m_view->edit(cell);
+    QWidget* editor = m_view->indexWidget(cell);
+    if (!editor || !typed)
+        return;
+    // The key that opened the editor types into its first box, over the length chosen there.
+    QKeyEvent again(typed->type(), typed->key(), typed->modifiers(), typed->text());
+    QCoreApplication::sendEvent(editor->focusProxy(), &again);
+}
+
+void QuoteWindow::takeEdit(int row, const PanelTexts& texts)
+{
+    // The editor has closed and the keys are the table's again, whatever comes of the line.
+    if (row < 0 || row >= m_model.rowCount())
+        return;
+    const Calculation& held = m_model.lines().lines()[static_cast<std::size_t>(row)];
+    if (texts == held.texts)
+        return;
+    // Calculated as the panel calculates it: a text it would refuse is refused here with its
+    // own warning, and the line keeps what it had (a price at fault too, though the kilograms
+    // stand: the line's cost would go).
+    const Outcome outcome = hesapla(held.shape, texts);
+    if (outcome.warning || !outcome.results) {
+        warn(this, fromCore(outcome.warning ? outcome.warning->text : kTooLargeText));
+        m_view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const Calculation changed{held.shape, texts, *outcome.results};
+    if (const std::optional<std::size_t> other = m_model.lines().lineOf(changed)) {
+        warn(this, sameBarText(*other));
+        m_view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_model.change(row, changed);
+    announce(lineChangedText(m_model.lines(), static_cast<std::size_t>(row)));
+}
+
+void QuoteWindow::paste()
+{
+    if (editing())
+        return;
+    const PastedQuote pasted = readQuoteText(QGuiApplication::clipboard()->text().toStdString());
+    if (pasted.problem) {
+        warn(this, fromCore(*pasted.problem));
+        m_view->setFocus(Qt::OtherFocusReason);
+        announce(fromCore(*pasted.problem));
+        return;
+    }
+    takeQuote(pasted.quote, {});
+}
+
+bool QuoteWindow::takeQuote(const ReopenedQuote& quote, const std::string& revises)
+{
+    bool replace = m_model.rowCount() == 0;
+    if (!quote.lines.empty() && !replace) {
+        const std::optional<std::size_t> answer = answered(
+            this, incomingQuestion(m_model.lines().size(), quote.lines.size()), incomingAnswers());
+        m_view->setFocus(Qt::OtherFocusReason);
+        if (!answer)
+            return false;
+        replace = *answer == 0;
+    }
+    const std::size_t before = m_model.lines().size();
+    if (replace && !quote.lines.empty()) {
+        m_model.clear();
+        offerFields().setRevises(revises);
+    }
+    const std::size_t alreadyThere = m_model.addAll(quote.lines).size();
+    const std::size_t taken = quote.lines.size() - alreadyThere;
+    if (replace || before == 0)
+        choose(0);
+    const QStringList told = takenTexts(taken, alreadyThere, quote);
+    QMessageBox box(QMessageBox::Information, windowTitle(), told.join(u'\n'), QMessageBox::Ok,
+                    this);
+    box.exec();
+    activateWindow();
+    m_view->setFocus(Qt::OtherFocusReason);
+    announceWithTotal(told.join(u' '));
+    return taken > 0;
 }
 
 void QuoteWindow::moveChosen(int by)
@@ -427,9 +556,23 @@ bool QuoteWindow::eventFilter(QObject* watched, QEvent* event)
     // or back to this window): a screen reader hears which line the keys act on as Up and
     // Down tell it.
     // Said once Qt has reported the focus, after what the reader says of the table.
+    // Enter, or a figure typed, changes the chosen line in its cell (the key typed goes into
+    // the length); the window's own keys act as ever.
+    if (watched == m_view && event->type() == QEvent::KeyPress && !editing()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0;
+        const QString text = key->text();
+        const bool figure =
+            text.size() == 1 && passes(CharFilter::Decimal, text[0].unicode()) && text[0] != u'\b';
+        if (plain && (enter || figure) && chosen() >= 0) {
+            startEdit(enter ? nullptr : key);
+            return true;
+        }
+    }
     if (watched == m_view && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, this, [this] {
-            if (m_view->hasFocus())
+            if (m_view->hasFocus() && !std::exchange(m_fromCell, false))
                 announceChosen();
         });
     return QWidget::eventFilter(watched, event);

@@ -1,9 +1,10 @@
 #pragma once
 // The quote window ("Teklif"): the quote's lines as a table with the grand total under it,
-// beside the main window. Its keys edit the quote through the quote's model: Delete removes
-// the chosen line, Ctrl+Z brings it back, Ctrl+Up and Ctrl+Down move it, the quote key
-// copies, a clear-all asks first, Escape hides the window (the quote stays) and F6 goes back
-// to the main window. Its actions are one table (actions()), from which its buttons, its
+// beside the main window. Its keys edit the quote through the quote's model: Enter (or typing a
+// figure) changes the chosen line's length, count and price in its cell, Delete removes the
+// chosen line, Ctrl+Z takes the last removal or change back, Ctrl+Up and Ctrl+Down move it,
+// the quote key copies, Ctrl+V brings a copied quote's text back, a clear-all asks first,
+// Escape hides the window (the quote stays) and F6 goes back to the main window. Its actions are one table (actions()), from which its buttons, its
 // shortcuts and its spoken description are made.
 
 #include <QKeySequence>
@@ -12,10 +13,12 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 class QAction;
 class QBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QTableView;
 
@@ -23,6 +26,8 @@ namespace agirlik {
 
 class OfferFields;
 class QuoteModel;
+struct PanelTexts;
+struct ReopenedQuote;
 
 class QuoteWindow : public QWidget {
     Q_OBJECT
@@ -60,6 +65,13 @@ public:
     // The key of the action named, as the window shows it ("Ctrl+Z").
     static QString keyText(const char* name);
 
+    // Takes lines read back (F2's text pasted, an offer reopened): into an empty quote, or,
+    // asked first, in place of the quote's lines or after them ("Vazgeç" takes none). What
+    // came is shown in one box and announced: the lines taken, each figure calculated anew,
+    // each line refused. The offer then revises the one numbered (none for a pasted text).
+    // Whether lines were taken.
+    bool takeQuote(const ReopenedQuote& quote, const std::string& revises);
+
     // What the user types for the printed offer.
     OfferFields& offerFields() const { return *m_offerFields; }
 
@@ -88,7 +100,8 @@ private:
     void print() { Q_EMIT printAsked(); }
     void save() { Q_EMIT saveAsked(); }
     void removeChosen();
-    void undoRemove();
+    void undoLast();
+    void paste();
     void moveUp() { moveChosen(-1); }
     void moveDown() { moveChosen(+1); }
     void moveChosen(int by);
@@ -112,6 +125,11 @@ private:
     void showTotal();
     void updateActions();
     void announceChosen();
+    // The chosen line's length, count and price changed in its cell: the editor opened (with
+    // the key that opened it typed into it), and the line it gives taken.
+    bool editing() const;
+    void startEdit(const QKeyEvent* typed);
+    void takeEdit(int row, const PanelTexts& texts);
     int chosen() const;
     QString lineName(int row) const;
     QString totalText() const;
@@ -125,6 +143,7 @@ private:
     OfferFields* m_offerFields;
     std::vector<QAction*> m_actions; // made from actions(), in its order
     QList<int> m_refit;              // the columns a row being removed sets the width of
+    bool m_fromCell = false;         // the table's focus comes back from its cell's editor
 };
 
 } // namespace agirlik

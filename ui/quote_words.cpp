@@ -94,6 +94,54 @@ QString lineMovedText(std::size_t line, const QString& name)
 
 QString quoteClearedText() { return QStringLiteral("Teklif temizlendi."); }
 
+QString lineChangedText(const QuoteLines& quote, std::size_t line)
+{
+    return QStringLiteral("%1. satır değişti: %2. %3")
+        .arg(line + 1)
+        .arg(lineText(quote, line), totalSentence(quote));
+}
+
+QString changeUndoneText(const QuoteLines& quote, std::size_t line)
+{
+    return QStringLiteral("%1. satırın değişikliği geri alındı: %2. %3")
+        .arg(line + 1)
+        .arg(lineText(quote, line), totalSentence(quote));
+}
+
+QString sameBarText(std::size_t other)
+{
+    return QStringLiteral("Bu hesap teklifin %1. satırında zaten var; satır değiştirilmedi.")
+        .arg(other + 1);
+}
+
+QString incomingQuestion(std::size_t held, std::size_t coming)
+{
+    return QStringLiteral("Teklifte %1 satır var. Gelen %2 satır onların yerine mi konsun, "
+                          "sonlarına mı eklensin?")
+        .arg(held)
+        .arg(coming);
+}
+
+QStringList incomingAnswers()
+{
+    return {QStringLiteral("Yerine koy"), QStringLiteral("Sonuna ekle")};
+}
+
+QStringList takenTexts(std::size_t taken, std::size_t alreadyThere, const ReopenedQuote& quote)
+{
+    QStringList told{taken == 0 ? QStringLiteral("Teklife satır alınmadı.")
+                                : QStringLiteral("Teklife %1 satır alındı.").arg(taken)};
+    if (alreadyThere > 0)
+        told << QStringLiteral("%1 satır teklifte zaten vardı; eklenmedi.").arg(alreadyThere);
+    for (const FigureChange& change : quote.changes)
+        told << fromCore(changeMessage(change));
+    if (!quote.refused.empty())
+        told << QStringLiteral("Alınmayan satırlar:");
+    for (const RefusedLine& refused : quote.refused)
+        told << fromCore(refused.message);
+    return told;
+}
+
 QString chosenLineText(const QuoteLines& quote, std::size_t line)
 {
     return QStringLiteral("%1. satır: %2.").arg(line + 1).arg(lineText(quote, line));

@@ -6,6 +6,8 @@
 // writes them. The quote window's buttons and its spoken help are written from its table of
 // actions (quote_window.cpp), where each action's words stand beside its key.
 
+#include "quote_reopen.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +42,18 @@ QString lineBackText(std::size_t line, const QString& name);
 QString nothingToBringBackText();
 QString lineMovedText(std::size_t line, const QString& name);
 QString quoteClearedText();
+// A line changed in its cell, heard whole with the grand total after it; a change taken back
+// (Ctrl+Z); a change that would make it the bar of another line, which is not made.
+QString lineChangedText(const QuoteLines& quote, std::size_t line);
+QString changeUndoneText(const QuoteLines& quote, std::size_t line);
+QString sameBarText(std::size_t other);
+// Lines coming into the quote (F2's text pasted, an offer reopened): the question when the
+// quote holds lines already, with its answers (replace them, add after them); what came: how
+// many lines were taken, how many the quote held already, each figure calculated anew and
+// each line refused, one to a line.
+QString incomingQuestion(std::size_t held, std::size_t coming);
+QStringList incomingAnswers();
+QStringList takenTexts(std::size_t taken, std::size_t alreadyThere, const ReopenedQuote& quote);
 // The chosen line as the table is entered (F6): its place and the whole line.
 QString chosenLineText(const QuoteLines& quote, std::size_t line);
 

@@ -231,5 +231,20 @@ TEST(Offer, HeadAndRowsAsTheQuoteWritesThem)
     EXPECT_EQ(pageFooter(2, 5), "Sayfa 2 / 5");
 }
 
+// An offer brought back and given again: its own number and dates from now, and the number of
+// the one it revises in its head; a new offer names none.
+TEST(Offer, ARevisionNamesTheOfferItRevises)
+{
+    const std::vector<Calculation> lines{examples::calculation("A")};
+    const LocalTime tuesday{2027, 1, 6, 9, 30, 0};
+    const Offer revised = makeOffer(
+        lines, std::get<OfferTerms>(readOfferTerms({.revises = " 20270105-101500 "})), tuesday);
+    EXPECT_EQ(revised.revises, "20270105-101500 sayılı teklifin revizyonudur");
+    EXPECT_EQ(revised.number, "Teklif No: 20270106-093000");
+    EXPECT_EQ(revised.date, "Tarih: 6 Ocak 2027");
+    EXPECT_EQ(revised.validUntil, "Geçerlilik: 7 Ocak 2027 tarihine kadar (1 gün)");
+    EXPECT_EQ(makeOffer(lines, std::get<OfferTerms>(readOfferTerms({})), tuesday).revises, "");
+}
+
 } // namespace
 } // namespace agirlik

@@ -103,21 +103,48 @@ TEST(QuoteLines, RemovedLinesComeBackToTheirPlacesLastFirst)
     EXPECT_EQ(quoteText(quote), lines({"B"}));
 
     // Where a line comes back is known before it does (the window's table makes room there).
-    EXPECT_EQ(quote.undoPlace(), 0u);
-    EXPECT_EQ(quote.undoRemove(), 0u);
-    EXPECT_EQ(quote.undoPlace(), 1u);
-    EXPECT_EQ(quote.undoRemove(), 1u);
+    EXPECT_EQ(quote.nextUndo(), (QuoteLines::Undo{0, true}));
+    EXPECT_EQ(quote.undo(), (QuoteLines::Undo{0, true}));
+    EXPECT_EQ(quote.nextUndo(), (QuoteLines::Undo{1, true}));
+    EXPECT_EQ(quote.undo(), (QuoteLines::Undo{1, true}));
     EXPECT_EQ(quoteText(quote), lines({"A", "D", "B"}) + examples::grandTotal("A D B"));
-    EXPECT_FALSE(quote.undoPlace());
-    EXPECT_FALSE(quote.undoRemove());
+    EXPECT_FALSE(quote.nextUndo());
+    EXPECT_FALSE(quote.undo());
     EXPECT_FALSE(quote.remove(3));
 
     // A line added since stays where it was added.
     quote.remove(1);
     quote.add(kExampleC);
-    EXPECT_EQ(quote.undoPlace(), 1u);
-    EXPECT_EQ(quote.undoRemove(), 1u);
+    EXPECT_EQ(quote.nextUndo(), (QuoteLines::Undo{1, true}));
+    EXPECT_EQ(quote.undo(), (QuoteLines::Undo{1, true}));
     EXPECT_EQ(quoteText(quote), lines({"A", "D", "B", "C"}) + examples::grandTotal("A D B C"));
+}
+
+// A line changed in place: its own place, the grand total after it, a bar another line holds
+// refused; undo takes the change back in the line's place even after the line has moved, and
+// a removal and a change come back in the order they were made.
+TEST(QuoteLines, AChangeInPlaceIsTakenBackAsARemovalIs)
+{
+    const Calculation a20 = examples::calculation("A20");
+    QuoteLines quote;
+    for (const Calculation& c : {kExampleA, kExampleD, kExampleB})
+        quote.add(c);
+    quote.markCopied();
+
+    ASSERT_TRUE(quote.change(0, a20));
+    EXPECT_TRUE(quote.hasUncopied());
+    EXPECT_EQ(quoteText(quote), lines({"A20", "D", "B"}) + examples::grandTotal("A20 D B"));
+    EXPECT_FALSE(quote.change(1, kExampleB)) << "the bar of line 3";
+    EXPECT_FALSE(quote.change(0, a20)) << "what the line holds already";
+    EXPECT_FALSE(quote.change(3, kExampleC));
+
+    EXPECT_EQ(quote.move(0, +1), 1u);
+    ASSERT_TRUE(quote.remove(2));
+    EXPECT_EQ(quote.undo(), (QuoteLines::Undo{2, true}));
+    EXPECT_EQ(quote.nextUndo(), (QuoteLines::Undo{1, false}));
+    EXPECT_EQ(quote.undo(), (QuoteLines::Undo{1, false}));
+    EXPECT_EQ(quoteText(quote), lines({"D", "A", "B"}) + examples::grandTotal("A D B"));
+    EXPECT_FALSE(quote.undo());
 }
 
 TEST(QuoteLines, MovesALineOneStepWithinTheQuote)
@@ -156,9 +183,9 @@ TEST(QuoteLines, UncopiedUntilACopyTakesEveryChange)
     quote.add(kExampleA); // already there: nothing changed
     EXPECT_FALSE(quote.hasUncopied());
 
-    const auto changes = {
-        +[](QuoteLines& q) { q.move(0, +1); }, +[](QuoteLines& q) { q.remove(0); },
-        +[](QuoteLines& q) { q.undoRemove(); }, +[](QuoteLines& q) { q.add(kExampleC); }};
+    const auto changes = {+[](QuoteLines& q) { q.move(0, +1); },
+                          +[](QuoteLines& q) { q.remove(0); }, +[](QuoteLines& q) { q.undo(); },
+                          +[](QuoteLines& q) { q.add(kExampleC); }};
     for (const auto change : changes) {
         change(quote);
         EXPECT_TRUE(quote.hasUncopied());
@@ -169,7 +196,7 @@ TEST(QuoteLines, UncopiedUntilACopyTakesEveryChange)
     quote.add(kExampleB);
     quote.clear();
     EXPECT_FALSE(quote.hasUncopied());
-    EXPECT_FALSE(quote.undoRemove());
+    EXPECT_FALSE(quote.undo());
     quote.add(kExampleB);
     quote.remove(0);
     EXPECT_FALSE(quote.hasUncopied());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,9 +22,13 @@ using testing::replaced;
 
 std::vector<std::string_view> namesOf(std::string_view names)
 {
+    // Split at the blanks: an example changed in its line has a longer name ("A20 D B").
     std::vector<std::string_view> all;
-    for (std::size_t at = 0; at < names.size(); at += 2)
-        all.push_back(names.substr(at, 1));
+    for (std::size_t at = 0; at < names.size();) {
+        const std::size_t end = std::min(names.find(' ', at), names.size());
+        all.push_back(names.substr(at, end - at));
+        at = end + 1;
+    }
     return all;
 }
 

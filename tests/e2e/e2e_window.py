@@ -449,6 +449,60 @@ def the_quote_of_many_lines(window):
     expect_soon(APP.focused_name, spoken("fiyat1"), "the focus is back in fiyat1")
 
 
+def a_count_changed_in_its_cell(window):
+    """Example A added by F3; in the quote window (F6) Enter opens the line's cell on its
+    length, Tab goes to its count, 20 is typed and Enter: the line is calculated again (the
+    examples' A20) and read back through the accessibility bus, its cell, its figures and the
+    grand total."""
+    a, a20 = EXAMPLES["A"], EXAMPLES["A20"]
+    enter(window, a)
+    xdotool("key", "F3")
+    expect_soon(lambda: len(windows_named(QUOTE_WINDOW["title"])), 1, "F3 shows the quote window")
+    xdotool("key", "F6")
+    expect_soon(
+        APP.focused_name, quote_spoken("teklifSatirlari"), "F6 gives the quote's table the focus"
+    )
+    # The cell's boxes are not on the accessibility bus (Qt keeps a table's editor out of its
+    # cells' tree): the keys go in order, and the line taken is what is read back.
+    xdotool("key", "Return", "Tab", "2", "0", "Return")
+    expect_soon(
+        quote_rows,
+        ([line_of(a20, "Yuvarlak 10 mm")], [0]),
+        "Enter takes the line, calculated again",
+    )
+    expect_soon(lambda: quote_table()[1][0][2], "1000 mm × 20 adet", "its cell shows the new count")
+    weight, _, total, cost = a20.results
+    expect_soon(quote_total, f"Genel toplam: {total} kg, Tutarı {cost}", "the grand total follows")
+    expect_soon(
+        APP.focused_name, quote_spoken("teklifSatirlari"), "the keyboard is back on the table"
+    )
+
+
+def f2s_text_pasted_back(window):
+    """F2's text of two lines (A and D, with their grand total) on the clipboard, as a mail
+    reply gives it back; Ctrl+V in the empty quote window brings both lines back, calculated
+    again, and one box says how many came; read back through the accessibility bus."""
+    xdotool("key", "F6")
+    expect_soon(
+        APP.focused_name, quote_spoken("teklifSatirlari"), "F6 opens the empty quote window"
+    )
+    put_on_clipboard(quote_of("A", "D"))
+    xdotool("key", "ctrl+v")
+    expect_soon(
+        lambda: APP.alert_text() or "",
+        lambda said: sentence("taken", lines=2) in said,
+        "Ctrl+V takes the two lines and says so",
+    )
+    xdotool("key", "Return")
+    expect_soon(lambda: APP.alert_text(), None, "Return closes the box")
+    expect_soon(
+        quote_rows,
+        ([line_of(EXAMPLES["A"], "Yuvarlak 10 mm"), line_of(EXAMPLES["D"], "Kare 100 mm")], [0]),
+        "both lines are in the quote, the first chosen",
+    )
+    expect_soon(quote_total, grand_total("A D"), "with their grand total")
+
+
 def the_close_question(window):
     """F3 on a panel whose price is warned of adds nothing. Closing the window with a line no
     copy has taken asks first, and says how many lines: Return keeps the program (the safe
@@ -613,6 +667,8 @@ SCENARIOS = [
     the_quote_by_f2,
     a_grade_stays_text_in_any_locale,
     the_quote_of_many_lines,
+    a_count_changed_in_its_cell,
+    f2s_text_pasted_back,
     the_close_question,
     the_keyboard_after_an_open_list,
     from_a_weight_by_f5,

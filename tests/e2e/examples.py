@@ -40,7 +40,8 @@ def _example(name):
     )
 
 
-EXAMPLES = {name: _example(name) for name in _INI.sections() if len(name) == 1}
+# The examples A to E, and those changed in their line ("A20": A with 20 pieces).
+EXAMPLES = {name: _example(name) for name in _INI.sections() if "panel" in _INI[name]}
 
 FromWeight = collections.namedtuple(
     "FromWeight", "name example find wanted answer results left line problem"

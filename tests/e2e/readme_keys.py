@@ -3,8 +3,8 @@
 them (window.json): every key a window's table has is in the README's table, bold, as Qt
 writes it in any language ("Ctrl+Del"), in rows that say where it acts as the tables have it
 (a panel's inputs, the main window, the quote window, both); every key the README's table
-names is one of the actions' of the windows its row names (or the quote table's own Up and
-Down); and each window says every key of its table in its description as it names it in
+names is one of the actions' of the windows its row names (or the quote table's own Up,
+Down and Enter); and each window says every key of its table in its description as it names it in
 Turkish ("Ctrl+Sil"), and the quote window shows each on its button.
 
 Run as CTest does:
@@ -30,7 +30,8 @@ MAIN_ACTS_IN = {
     "window": {"main window"},
     "both windows": {"main window", "quote window"},
 }
-THE_TABLES_OWN = {"Up", "Down"}  # the quote table view's own keys, which choose a line
+# The quote table's own keys: Up and Down choose a line, Enter opens its cell.
+THE_TABLES_OWN = {"Up", "Down", "Enter"}
 
 
 def key_rows(readme):

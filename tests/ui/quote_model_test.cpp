@@ -1,5 +1,6 @@
 // The quote's model: each change of the quote reaches the views as the rows it touches (a row
-// added, removed, brought back or moved; a reset only for a clear), its rows always what Qt's
+// added, removed, brought back, moved or changed; lines brought in as one block; a reset only
+// for a clear), its rows always what Qt's
 // model checker expects, its cells the lines' texts, words on the left and figures on the right.
 
 #include "quote_model.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+using agirlik::QuoteLines;
 using agirlik::QuoteModel;
 using agirlik::examples::calculation;
 
@@ -42,8 +44,15 @@ public:
                 });
         connect(&model, &QAbstractItemModel::modelReset, this,
                 [this] { told << QStringLiteral("reset"); });
+        // A changed line is one row, every column of it.
         connect(&model, &QAbstractItemModel::dataChanged, this,
-                [this] { told << QStringLiteral("changed"); });
+                [this](const QModelIndex& top, const QModelIndex& bottom) {
+                    told << QStringLiteral("changed %1-%2, columns %3-%4")
+                                .arg(top.row())
+                                .arg(bottom.row())
+                                .arg(top.column())
+                                .arg(bottom.column());
+                });
     }
     QStringList told;
 };
@@ -75,6 +84,15 @@ private Q_SLOTS:
             << 5 << QStringList{"moved 1 before 3"} << QStringList{a, b, d};
         QTest::newRow("past the ends: nothing") << 6 << QStringList{} << QStringList{a, d, b};
         QTest::newRow("cleared: a reset") << 7 << QStringList{"reset"} << QStringList{};
+        const QString whole = "changed 0-0, columns 0-7";
+        QTest::newRow("a line changed in place: its row's cells")
+            << 8 << QStringList{whole} << QStringList{a, d, b};
+        QTest::newRow("a change taken back: its row's cells again")
+            << 9 << QStringList{whole, whole} << QStringList{a, d, b};
+        QTest::newRow("a change to another line's bar: nothing")
+            << 10 << QStringList{} << QStringList{a, d, b};
+        QTest::newRow("lines brought in: one block of rows, none held twice")
+            << 11 << QStringList{"inserted 3-4"} << QStringList{a, d, b, c, "Altıgen 20 mm"};
     }
     void each_change_tells_the_views_its_rows()
     {
@@ -93,7 +111,7 @@ private Q_SLOTS:
         case 2: QVERIFY(model.remove(1)); break;
         case 3:
             model.remove(1);
-            QCOMPARE(model.undoRemove(), 1);
+            QCOMPARE(model.undo(), (QuoteLines::Undo{1, true}));
             break;
         case 4: QCOMPARE(model.move(1, -1), 0); break;
         case 5: QCOMPARE(model.move(1, +1), 2); break;
@@ -101,9 +119,31 @@ private Q_SLOTS:
             QVERIFY(!model.move(0, -1));
             QVERIFY(!model.move(2, +1));
             QVERIFY(!model.remove(3));
-            QVERIFY(!model.undoRemove());
+            QVERIFY(!model.undo());
             break;
         case 7: model.clear(); break;
+        case 8:
+            QVERIFY(model.change(0, calculation("A20")));
+            QCOMPARE(model.index(0, agirlik::quoteColumn(agirlik::LineColumn::LengthAndCount))
+                         .data()
+                         .toString(),
+                     QString("1000 mm × 20 adet"));
+            break;
+        case 9:
+            model.change(0, calculation("A20"));
+            QCOMPARE(model.undo(), (QuoteLines::Undo{0, false}));
+            QCOMPARE(model.index(0, agirlik::quoteColumn(agirlik::LineColumn::LengthAndCount))
+                         .data()
+                         .toString(),
+                     QString("1000 mm × 1 adet"));
+            break;
+        case 10: QVERIFY(!model.change(0, calculation("B"))); break;
+        case 11: {
+            const std::vector<agirlik::Calculation> coming{calculation("C"), calculation("D"),
+                                                           calculation("E"), calculation("C")};
+            QCOMPARE(model.addAll(coming), (std::vector<std::size_t>{1, 3}));
+            break;
+        }
         }
         QCOMPARE(heard.told, told);
         QCOMPARE(bars(model), after);
