@@ -9,6 +9,7 @@
 #include "list_style.h"
 #include "notice.h"
 #include "offer_fields.h"
+#include "offer_open.h"
 #include "panel.h"
 #include "picture.h"
 #include "platform.h"
@@ -17,6 +18,7 @@
 #include "quote_model.h"
 #include "quote_window.h"
 #include "quote_words.h"
+#include "warning.h"
 #include "weight_box.h"
 
 #include <QApplication>
@@ -73,6 +75,8 @@ std::span<const Form1::Action> Form1::actions()
          .run = &Form1::previewOffer},
         {.name = "pdfKaydet", .key = kSaveOfferKey, .does = "teklifi PDF olarak kaydeder",
          .run = &Form1::saveOffer},
+        {.name = "teklifAc", .key = kOpenOfferKey,
+         .does = "kaydedilmiş bir teklifi PDF'inden geri açar", .run = &Form1::openOffer},
     };
     // clang-format on
     return table;
@@ -258,6 +262,18 @@ void Form1::offerAs(OfferOutput output)
     }
 }
 
+void Form1::openOffer()
+{
+    QWidget* from = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+    const std::optional<QuoteFileRead> read = openOfferPdf(from);
+    if (!read)
+        return;
+    QuoteWindow& quoteWindow = makeQuoteWindow();
+    quoteWindow.showAndEnter();
+    if (quoteWindow.takeQuote(read->quote, read->number, &read->terms) && read->termsProblem)
+        warn(&quoteWindow, fromCore(*read->termsProblem));
+}
+
 QuoteWindow& Form1::makeQuoteWindow()
 {
     if (!m_quoteWindow) {
@@ -265,6 +281,7 @@ QuoteWindow& Form1::makeQuoteWindow()
         connect(m_quoteWindow, &QuoteWindow::copyAsked, this, &Form1::copyQuote);
         connect(m_quoteWindow, &QuoteWindow::printAsked, this, &Form1::previewOffer);
         connect(m_quoteWindow, &QuoteWindow::saveAsked, this, &Form1::saveOffer);
+        connect(m_quoteWindow, &QuoteWindow::openAsked, this, &Form1::openOffer);
     }
     return *m_quoteWindow;
 }

@@ -73,6 +73,9 @@ public:
     // in the quote window, in the print preview or saved as a PDF (offer_output.h).
     void previewOffer() { offerAs(OfferOutput::Preview); }
     void saveOffer() { offerAs(OfferOutput::Pdf); }
+    // Ctrl+O, from either window: a saved offer's PDF chosen and its quote brought back into
+    // the quote window, every line calculated again, with its terms (offer_open.h).
+    void openOffer();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -29,6 +29,8 @@ inline constexpr Qt::Key kSwitchWindowKey = Qt::Key_F6;
 // The printed offer, from either window: its print preview, and its PDF saved.
 inline constexpr QKeyCombination kPrintOfferKey = Qt::CTRL | Qt::Key_P;
 inline constexpr QKeyCombination kSaveOfferKey = Qt::CTRL | Qt::Key_S;
+// A saved offer opened again from its PDF, from either window.
+inline constexpr QKeyCombination kOpenOfferKey = Qt::CTRL | Qt::Key_O;
 
 // The key code the key dispatcher compares with: 112 for F1, 113 for F2 and so on to F24;
 // 0 for every other key, which the dispatcher ignores.

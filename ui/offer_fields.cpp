@@ -79,6 +79,15 @@ OfferTermTexts OfferFields::texts() const
             .revises = m_revises};
 }
 
+void OfferFields::setTexts(const OfferTermTexts& texts)
+{
+    m_customer->setText(QString::fromStdString(texts.customer));
+    m_validity->setText(QString::fromStdString(texts.validityDays));
+    m_rate->setText(QString::fromStdString(texts.kdvRate));
+    m_currency->setCurrentIndex(m_currency->findData(static_cast<int>(texts.currency)));
+    m_note->setText(QString::fromStdString(texts.note));
+}
+
 QWidget* OfferFields::field(OfferField which) const
 {
     switch (which) {

@@ -26,6 +26,9 @@ public:
     // the quote's lines.
     void setRevises(std::string number) { m_revises = std::move(number); }
 
+    // The terms of an offer brought back (its number goes with the lines: setRevises).
+    void setTexts(const OfferTermTexts& texts);
+
     // The field a message is about, to give it the focus.
     QWidget* field(OfferField which) const;
 

@@ -21,6 +21,13 @@ QString saveDialogTitle() { return QStringLiteral("Teklifi PDF olarak kaydet"); 
 
 QString pdfFileType() { return QStringLiteral("PDF dosyası (*.pdf)"); }
 
+QString openDialogTitle() { return QStringLiteral("Kaydedilmiş teklifi aç"); }
+
+QString offerNotOpenedText(const QString& file, const QString& why)
+{
+    return QStringLiteral("\u201c%1\u201d açılamadı: %2").arg(file, why);
+}
+
 QString suggestedFileName(const QString& number)
 {
     return QStringLiteral("Teklif %1.pdf").arg(number);

@@ -27,6 +27,10 @@ QString offerNotSavedText();
 QString fileNotWrittenText(const QString& path, const QString& why);
 QString pageNotDrawnText();
 
+// Opening an offer again: the dialog's title; where the file's quote could not be used.
+QString openDialogTitle();
+QString offerNotOpenedText(const QString& file, const QString& why);
+
 // The preview: its pages' and zoom's names, a printer that could not start, a build without it
 // (saving the offer with the key given, as the key table writes it).
 QString previewPagesName();

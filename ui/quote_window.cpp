@@ -67,6 +67,9 @@ std::span<const QuoteWindow::Action> QuoteWindow::actions()
          .repeats = false},
         {.name = "pdfKaydet", .text = "PDF kaydet…", .key = kSaveOfferKey,
          .does = "teklifi PDF olarak kaydeder", .run = &QuoteWindow::save, .repeats = false},
+        {.name = "teklifAc", .text = "Teklif aç…", .key = kOpenOfferKey,
+         .does = "kaydedilmiş bir teklifi PDF'inden geri açar", .run = &QuoteWindow::open,
+         .button = false, .repeats = false},
         {.name = "gizle", .text = "Gizle", .key = QKeyCombination(Qt::Key_Escape),
          .does = "pencereyi gizler", .run = &QuoteWindow::leaveHidden, .button = false},
     };
@@ -447,7 +450,8 @@ void QuoteWindow::paste()
     takeQuote(pasted.quote, {});
 }
 
-bool QuoteWindow::takeQuote(const ReopenedQuote& quote, const std::string& revises)
+bool QuoteWindow::takeQuote(const ReopenedQuote& quote, const std::string& revises,
+                            const OfferTermTexts* terms)
 {
     bool replace = m_model.rowCount() == 0;
     if (!quote.lines.empty() && !replace) {
@@ -462,6 +466,8 @@ bool QuoteWindow::takeQuote(const ReopenedQuote& quote, const std::string& revis
     if (replace && !quote.lines.empty()) {
         m_model.clear();
         offerFields().setRevises(revises);
+        if (terms)
+            offerFields().setTexts(*terms);
     }
     const std::size_t alreadyThere = m_model.addAll(quote.lines).size();
     const std::size_t taken = quote.lines.size() - alreadyThere;

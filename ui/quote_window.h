@@ -27,6 +27,7 @@ namespace agirlik {
 class OfferFields;
 class QuoteModel;
 struct PanelTexts;
+struct OfferTermTexts;
 struct ReopenedQuote;
 
 class QuoteWindow : public QWidget {
@@ -70,7 +71,10 @@ public:
     // came is shown in one box and announced: the lines taken, each figure calculated anew,
     // each line refused. The offer then revises the one numbered (none for a pasted text).
     // Whether lines were taken.
-    bool takeQuote(const ReopenedQuote& quote, const std::string& revises);
+    // An offer's terms come in with its lines, where they replace the quote's (or fill an
+    // empty one).
+    bool takeQuote(const ReopenedQuote& quote, const std::string& revises,
+                   const OfferTermTexts* terms = nullptr);
 
     // What the user types for the printed offer.
     OfferFields& offerFields() const { return *m_offerFields; }
@@ -81,6 +85,7 @@ Q_SIGNALS:
     // The offer's keys were pressed here: its print preview, its PDF.
     void printAsked();
     void saveAsked();
+    void openAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +104,7 @@ private:
     void copy() { Q_EMIT copyAsked(); }
     void print() { Q_EMIT printAsked(); }
     void save() { Q_EMIT saveAsked(); }
+    void open() { Q_EMIT openAsked(); }
     void removeChosen();
     void undoLast();
     void paste();

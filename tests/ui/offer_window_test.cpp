@@ -8,9 +8,11 @@
 #include "test_platform.h"
 #include "window_fixture.h"
 
+#include "offer_document.h"
 #include "offer_fields.h"
 #include "offer_output.h"
 #include "pdf_attachment.h"
+#include "pdf_attachment_words.h"
 #include "quote_file.h"
 #include "quote_window.h"
 
@@ -224,6 +226,70 @@ private Q_SLOTS:
         QVERIFY2(pdf::flat(pdf::text(path))
                      .contains(QStringLiteral("Teklif No: ") + QString::fromStdString(read.number)),
                  read.number.c_str());
+    }
+
+    // Ctrl+O from the main window brings a saved offer back in place of a quote changed since:
+    // its lines calculated again, its terms, and the number of the offer it now revises.
+    void ctrl_o_brings_a_saved_offer_back_in_place_of_the_quote()
+    {
+        add("A");
+        add("D");
+        add("B");
+        type(field("musteri"), QStringLiteral("Işık Çelik Döküm"));
+        field("kdvOrani")->clear();
+        type(field("kdvOrani"), QStringLiteral("8,5"));
+        const std::vector<agirlik::Calculation> saved(window().quote().lines().begin(),
+                                                      window().quote().lines().end());
+        const QString path = m_dir.filePath("teklif.pdf");
+        {
+            DialogAnswer save(path, sign());
+            pressIn(field("musteri"), Qt::Key_S);
+            QTRY_COMPARE(save.shown, QStringList{"file dialog"});
+        }
+        const std::string number =
+            agirlik::readQuoteFile(agirlik::readPdfAttachment(path.toStdU16String(),
+                                                              std::string(agirlik::kQuoteFileName))
+                                       .attachment.content)
+                .number;
+        QVERIFY(!number.empty());
+        // Changed since: another line, another customer and rate.
+        add("C");
+        field("musteri")->clear();
+        type(field("musteri"), QStringLiteral("Başka Müşteri"));
+        field("kdvOrani")->clear();
+        type(field("kdvOrani"), QStringLiteral("20"));
+
+        DialogAnswer open(path, sign());
+        open.boxes.answer(sentence("replace"));
+        pressIn(box("d1"), Qt::Key_O);
+        QTRY_COMPARE(open.shown, QStringList{"file dialog"});
+        QTRY_COMPARE(window().quote().lines().size(), saved.size());
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            QCOMPARE(window().quote().lines()[i].texts, saved[i].texts);
+            QCOMPARE(window().quote().lines()[i].results, saved[i].results);
+        }
+        QCOMPARE(open.boxes.boxes.size(), std::size_t{2}); // the question, then what came
+        QCOMPARE(open.boxes.boxes[1].text, sentence("taken", {{"lines", "3"}}));
+        const agirlik::OfferTermTexts terms = quoteWindow().offerFields().texts();
+        QCOMPARE(terms.customer, std::string("Işık Çelik Döküm"));
+        QCOMPARE(terms.kdvRate, std::string("8,5"));
+        QCOMPARE(terms.revises, number);
+    }
+
+    // A PDF that carries no quote of the program's is refused, named, and nothing changes.
+    void ctrl_o_refuses_a_pdf_without_its_quote()
+    {
+        add("A");
+        const QString path = m_dir.filePath("baska.pdf");
+        QCOMPARE(agirlik::writeOfferPdf(agirlik::makeOffer(window().quote().lines(), {}, {}), path),
+                 std::nullopt);
+        DialogAnswer open(path, sign());
+        pressIn(box("d1"), Qt::Key_O);
+        QTRY_COMPARE(open.shown, QStringList{"file dialog"});
+        QTRY_COMPARE(open.boxes.texts(),
+                     QStringList{agirlik::pdfOutcomeText(agirlik::PdfOutcome::noAttachment,
+                                                         QStringLiteral("baska.pdf"))});
+        QCOMPARE(window().quote().lines().size(), std::size_t{1});
     }
 
     void a_cancelled_dialog_writes_nothing()
