@@ -46,6 +46,7 @@ from x_screen import (
 OUT = output_folder()
 APP = atspi.Program(PROGRAM["name"])
 SAVE_DIALOG = "Teklifi PDF olarak kaydet"
+OPEN_DIALOG = "Kaydedilmiş teklifi aç"
 # Between them every Turkish letter, capital and small.
 CUSTOMER = "Işık Döküm Çelik İnşaat Ticaret Ltd. Şti."
 NOTE = "Nakliye alıcıya aittir; ödeme peşin, çekle. Teslim öğleden önce; ÜRÜN ÖLÇÜSÜ DEĞİŞMEZ."
@@ -95,18 +96,22 @@ def type_terms(customer, rate=None):
 def answer_the_save_dialog(path):
     """Ctrl+S, the path typed in the file dialog's name box, Return; whether the dialog
     opened and closed."""
-    xdotool("key", "ctrl+s")
-    dialog = window_named(SAVE_DIALOG, 30)
-    if not check(dialog, "Ctrl+S opens the file dialog"):
+    return answer_the_file_dialog("ctrl+s", SAVE_DIALOG, path)
+
+
+def answer_the_file_dialog(key, title, path):
+    """The key, the path typed in the name box of the file dialog it opens, Return; whether
+    the dialog opened and closed."""
+    xdotool("key", key)
+    dialog = window_named(title, 30)
+    if not check(dialog, "%s opens the file dialog" % key):
         return False
     xdotool("windowfocus", "--sync", dialog)
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "20", path)
     expect_soon(focused_text, path, "the dialog's name box holds the path typed")
     xdotool("key", "Return")
-    return check(
-        first_value(lambda: not window_named(SAVE_DIALOG, 0), 20), "Return closes the dialog"
-    )
+    return check(first_value(lambda: not window_named(title, 0), 20), "Return closes the dialog")
 
 
 def focused_text():
@@ -161,6 +166,57 @@ def the_offer_saved_through_the_file_dialog(window, folder):
         check("<cbc:CustomizationID>urn:agirlik:teklif:1<" in xml, "the file names its format")
         check(CUSTOMER in xml, "the file holds the customer typed")
         check(xml.count("<cac:QuotationLine>") == 3, "the file holds the three lines")
+
+
+def an_offer_opened_again(window, folder):
+    """A, D and B by F3 and the terms typed, saved; the program ended and started again;
+    Ctrl+O through the real file dialog brings every line, figure and term back (read through
+    the accessibility bus); a count changed in its cell, saved again: the new PDF has a number
+    of its own and names the offer it revises."""
+    for name in ("A", "D", "B"):
+        add(window, name)
+    rows = rows_once(3)
+    type_terms(CUSTOMER)
+    first = save_through_the_dialog(os.path.join(folder, "teklif.pdf"))
+    if not check(first, "the offer is saved"):
+        return
+    number = re.search(r"Teklif No: (\d{8}-\d{6})", flat(pdf_text(first)))
+    if not check(number, "the first offer's number is printed"):
+        return
+    stop_started()
+    first_value(lambda: APP.application() is None, 10)
+    fresh_program(APP, folder)
+    if not answer_the_file_dialog("ctrl+o", OPEN_DIALOG, first):
+        return
+    expect_soon(
+        lambda: APP.alert_text() or "",
+        lambda said: sentence("taken", lines=3) in said,
+        "Ctrl+O brings the three lines back and says so",
+    )
+    xdotool("key", "Return")
+    expect_soon(lambda: APP.alert_text(), None, "Return closes the box")
+    expect_soon(quote_rows, rows, "every line and figure is back, as the window showed them")
+    for key, name, text in (("alt+s", "musteri", CUSTOMER), ("alt+n", "not", NOTE)):
+        xdotool("key", key)
+        expect_soon(has_focus(name), True, "%s: the field %s" % (key, name))
+        expect_soon(focused_text, text, "the field %s holds what was typed" % name)
+
+    # The first line's count changed in its cell: Enter opens it on the length, Tab goes on.
+    xdotool("key", "F6", "F6")
+    expect_soon(has_focus("teklifSatirlari"), True, "the quote's table has the keyboard")
+    xdotool("key", "ctrl+Home", "Return", "Tab", "2", "0", "Return")
+    expect_soon(lambda: (quote_rows() or [[""] * 3])[0][2], "1000 mm × 20 adet", "the new count")
+    second = save_through_the_dialog(os.path.join(folder, "revizyon.pdf"))
+    if not check(second, "the revised offer is saved"):
+        return
+    text = flat(pdf_text(second))
+    check(
+        "%s sayılı teklifin revizyonudur" % number.group(1) in text,
+        "the revised offer names the offer it revises",
+    )
+    again = re.search(r"Teklif No: (\d{8}-\d{6})", text)
+    check(again and again.group(1) != number.group(1), "the revised offer has a number of its own")
+    check("1000 mm × 20 adet" in text, "the revised offer holds the changed count")
 
 
 def a_line_without_a_price(window, folder):
@@ -382,6 +438,7 @@ SCENARIOS = [
     a_printer_that_cannot_start,
     two_hundred_lines,
     the_largest_figures_whole,
+    an_offer_opened_again,
 ]
 PRINTING = {
     the_offer_printed_through_cups,
