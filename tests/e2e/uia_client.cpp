@@ -3,7 +3,7 @@
 // (focus, text changed, an entry selected), each written as one line while the test types
 // real keys into the program.
 //
-//   uia_client.exe         (commands on standard input, one a line)
+//   uia_client.exe TITLE   (commands on standard input, one a line)
 //     tree TITLE           every element of the top-level window of that caption
 //     shown TITLE          whether Windows shows the top-level window of that caption
 //     keyboard TITLE       where Windows has the keyboard, when keys stop reaching the window
@@ -20,21 +20,52 @@
 // with the name ("Alt+S"), DESCRIPTION the full description it says after the name and role
 // (tabs and line ends in either as spaces). Values, property changes and
 // notification events are not there: Wine's UI Automation does not deliver them.
+//
+// Like a screen reader, which holds the elements it has met (the window in front, the focus and
+// their ancestors), the client keeps every element it is given until it ends, starting with the
+// window of the caption TITLE before it listens. An element it let go of at once would be the
+// last of its kind in the program now and then: COM then withdraws that interface from the
+// program's RPC server while a call on it is finishing, and Wine 10's RPC runtime can miss the
+// end of that call and wait for it for ever, holding the lock every new element of the program
+// needs (the program's thread stops in the next event it raises).
 
 #include <windows.h>
 
 #include <fcntl.h>
 #include <initguid.h> // defines the class and interface ids named below
 #include <io.h>
+#include <shellapi.h>
 #include <uiautomation.h>
 
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace {
 
 std::mutex printing;
+
+// Every element the client has been given, released as it ends (see above).
+std::mutex keeping;
+std::vector<IUnknown*> kept;
+
+void keep(IUnknown* element)
+{
+    if (!element)
+        return;
+    element->AddRef();
+    const std::lock_guard<std::mutex> lock(keeping);
+    kept.push_back(element);
+}
+
+void releaseKept()
+{
+    const std::lock_guard<std::mutex> lock(keeping);
+    for (IUnknown* element : kept)
+        element->Release();
+    kept.clear();
+}
 
 std::string utf8(const wchar_t* text, int length = -1)
 {
@@ -120,12 +151,14 @@ public:
 
     HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* sender) override
     {
+        keep(sender);
         print("focus\t" + describe(sender));
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE HandleAutomationEvent(IUIAutomationElement* sender,
                                                     EVENTID event) override
     {
+        keep(sender);
         print((event == UIA_Text_TextChangedEventId ? "text\t" : "selected\t") + describe(sender));
         return S_OK;
     }
@@ -200,15 +233,36 @@ void printTree(IUIAutomation* automation, IUIAutomationCacheRequest* cache,
                   cachedText(element, UIA_FullDescriptionPropertyId));
             element->Release();
         }
+        keep(elements);
         elements->Release();
     } else {
         print("no window\t" + title);
     }
     if (all)
         all->Release();
-    if (top)
+    if (top) {
+        keep(top);
         top->Release();
+    }
     print("end");
+}
+
+// The element of the top-level window of that caption, kept, and its properties as a tree
+// reads them.
+void keepWindow(IUIAutomation* automation, IUIAutomationCacheRequest* cache,
+                const std::wstring& title)
+{
+    IUIAutomationElement* top = nullptr;
+    const HWND window = FindWindowW(nullptr, title.c_str());
+    if (!window || FAILED(automation->ElementFromHandle(window, &top)))
+        return;
+    keep(top);
+    IUIAutomationElement* cached = nullptr;
+    if (SUCCEEDED(top->BuildUpdatedCache(cache, &cached))) {
+        keep(cached);
+        cached->Release();
+    }
+    top->Release();
 }
 
 } // namespace
@@ -232,6 +286,14 @@ int main()
           UIA_IsKeyboardFocusablePropertyId, UIA_BoundingRectanglePropertyId,
           UIA_AccessKeyPropertyId, UIA_FullDescriptionPropertyId})
         cache->AddProperty(property);
+
+    // The window the client is started beside, held before anything is heard of it.
+    int arguments = 0;
+    if (LPWSTR* argument = CommandLineToArgvW(GetCommandLineW(), &arguments)) {
+        if (arguments > 1)
+            keepWindow(automation, cache, argument[1]);
+        LocalFree(argument);
+    }
 
     Listener listener;
     IUIAutomationElement* desktop = nullptr;
@@ -262,6 +324,7 @@ int main()
         }
     }
     automation->RemoveAllEventHandlers();
+    releaseKept();
     desktop->Release();
     cache->Release();
     automation->Release();

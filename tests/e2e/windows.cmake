@@ -22,6 +22,7 @@ if(AGIRLIK_UI)
     target_link_libraries(${target} PRIVATE agirlik_warnings ole32 oleaut32)
     target_link_options(${target} PRIVATE -static)
   endforeach()
+  target_link_libraries(uia_client PRIVATE shell32) # its argument, as the command line has it
   add_test(NAME windows_screen_reader
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/virtual_screen
                    /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/windows_screen_reader.py

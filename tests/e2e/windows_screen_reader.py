@@ -129,14 +129,16 @@ Element = collections.namedtuple("Element", "type name focusable box key descrip
 
 
 class Client:
-    """The UI Automation client under Wine: its lines as they come, with their arrival."""
+    """The UI Automation client under Wine: its lines as they come, with their arrival. It
+    holds the program's window (title) from the start and every element it is given until it
+    ends, as a screen reader holds what it has met (uia_client.cpp says why that matters)."""
 
-    def __init__(self, wine):
+    def __init__(self, wine, title):
         self.env = wine.env
         self.lines = []
         self.arrived = queue.Queue()
         self.process = subprocess.Popen(
-            ["wine", CLIENT],
+            ["wine", CLIENT, title],
             env=wine.env,
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
@@ -302,7 +304,7 @@ def walk(wine):
     window = window_named(TITLE, 60)
     if not check(window, "the program's window opens"):
         return
-    client = Client(wine)
+    client = Client(wine, TITLE)
     try:
         if not check(
             client.first_line(lambda line: line[0] == "listening", 0, 60),
