@@ -22,7 +22,9 @@ std::vector<BestBar> bestBars(const Instance& instance, std::span<const int> kin
                               std::span<const std::int64_t> values, std::span<const Count> limits)
 {
     const std::size_t n = instance.lengths.size();
-    std::vector<BestBar> answers(kinds.size(), BestBar{0, std::vector<Count>(n, 0)});
+    std::vector<BestBar> answers(kinds.size());
+    for (BestBar& answer : answers)
+        answer.pieces.assign(n, 0);
     Length step = 0;
     Length top = 0;
     for (const int k : kinds) {
