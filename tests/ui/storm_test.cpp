@@ -4,7 +4,10 @@
 // of many lines: F3 in every panel (on worked examples too), F6 both ways, the quote window's
 // keys, F2 from both windows, the clear-all question and the closing question answered both
 // ways (a program closed is started anew); the keys of the offer's fields' labels (Alt+S ...)
-// and F5's box (a weight typed, the length or the count chosen, Enter or Escape). After every
+// and F5's box (a weight typed, the length or the count chosen, Enter or Escape); a line's
+// cell opened from the table (Enter or a figure), its boxes typed into, Tab, Enter or Escape,
+// the change taken back by Ctrl+Z; Ctrl+V with F2's own text or a text that is no quote on the
+// clipboard, the question of the lines coming answered each way. After every
 // event the window must hold to its rules, the quote's and F5's among them, checked against
 // the storm's own account; on a failure the test prints the seed and the shortest list of
 // events that still fails. Such a list, once its fault is mended, is kept below and played on
@@ -16,7 +19,9 @@
 #include "form1.h"
 #include "hesapla.h"
 #include "inputs.h"
+#include "line_editor.h"
 #include "modal_boxes.h"
+#include "quote_text_reader.h"
 #include "quote_window.h"
 #include "shapes.h"
 #include "test_platform.h"
@@ -64,13 +69,19 @@ enum class Kind {
     ClearQuote, // Ctrl+Delete, the question answered by index: 0 keep, 1 clear
     FromWeight, // F5, the weight (text) typed into its box, key 1 the count chosen (else the
                 // length), index 0 Enter (Escape after it if the box stays open), 1 Escape
-    Close       // a close request: key 0 the main window, 1 the quote window; index as above
+    Close,      // a close request: key 0 the main window, 1 the quote window; index as above
+    PasteQuote  // Ctrl+V, the clipboard holding (key) 0 F2's text of the quote as the storm
+                // accounts for it, 1 a text that is no quote; index the answer to the question
+                // of the lines coming: 0 keep, 1 replace, 2 add after
 };
 
 // The answers to the program's two questions, by index: keep (the default), or go ahead.
 const QString kKeep = quoteSentence("keep");
 const QString kClearAll = quoteSentence("clear");
 const QString kCloseProgram = quoteSentence("close");
+const QString kIncomingAnswers[] = {kKeep, quoteSentence("replace"), quoteSentence("add after")};
+// A clipboard's text that is no quote's: its first line is not a quote's line.
+const QString kNoQuote = QStringLiteral("merhaba\n12,5");
 
 struct Event {
     Event(Kind k, int keyOrPanel = 0, int mods = 0, QString s = {}, int entry = 0)
@@ -117,6 +128,9 @@ QString describe(const Event& e)
     case Kind::Close:
         return QStringLiteral("close the %1, answered \"%2\"")
             .arg(e.key ? "quote window" : "main window", e.index ? kCloseProgram : kKeep);
+    case Kind::PasteQuote:
+        return QStringLiteral("Ctrl+V, the clipboard holding %1, answered \"%2\"")
+            .arg(e.key ? "no quote" : "F2's text", kIncomingAnswers[e.index]);
     }
     return {};
 }
@@ -197,7 +211,12 @@ public:
             return {Kind::Close, window, 0, {}, pick(2)};
         }
         static const char letters[] = {'V', 'C', 'X', 'Z', 'A', 'Y'};
-        return {Kind::Control, letters[pick(std::size(letters))]};
+        const char letter = letters[pick(std::size(letters))];
+        if (letter == 'V') {
+            const int holding = pick(2);
+            return {Kind::PasteQuote, holding, 0, {}, pick(3)};
+        }
+        return {Kind::Control, letter};
     }
 
 private:
@@ -381,6 +400,8 @@ public:
         int questions = 0, clears = 0, clearsKept = 0, closesKept = 0, restarts = 0;
         int mostLines = 0;
         int weightBoxes = 0, weightAnswers = 0, inOfferFields = 0;
+        int cellsOpened = 0, linesChanged = 0, changesRefused = 0, changesUndone = 0;
+        int quotesPasted = 0, pastesRefused = 0;
     } counts;
 
     std::optional<Failure> play(const QList<Event>& events)
@@ -403,7 +424,8 @@ private:
         if (!QTest::qWaitForWindowActive(m_form.get()))
             qFatal("the window did not become active");
         m_lines.clear();
-        m_removed.clear();
+        m_undo.clear();
+        m_cell.reset();
         m_uncopied = false;
         m_pastedInto.clear();
         m_boy = {};
@@ -447,8 +469,35 @@ private:
     bool copiesTheQuote(const Event& e, const QWidget* focus) const
     {
         return e.kind == Kind::Key && e.key == Qt::Key_F2 && !e.modifiers && focus &&
-               !QApplication::activePopupWidget() &&
+               !QApplication::activePopupWidget() && !inCell(focus) &&
                (focus->window() == m_form.get() || focus->window() == quoteWindowIfMade());
+    }
+
+    // Whether the keyboard is in a line's open cell (one of its boxes), which takes every key.
+    static bool inCell(const QWidget* focus)
+    {
+        for (; focus; focus = focus->parentWidget())
+            if (qobject_cast<const LineEditor*>(focus))
+                return true;
+        return false;
+    }
+    // The open cell's boxes, length, count and price; none where no cell is open on the row.
+    QList<QLineEdit*> cellBoxes(int row) const
+    {
+        QWidget* editor = quoteTable()->indexWidget(quoteTable()->model()->index(row, kCellColumn));
+        return editor ? editor->findChildren<QLineEdit*>() : QList<QLineEdit*>();
+    }
+
+    // F2's text of the quote as the storm accounts for it: its copied lines, in order, and the
+    // grand total below them when there are two or more.
+    QString copiedText() const
+    {
+        QString text;
+        for (const Line& l : m_lines)
+            text += l.copied() + '\n';
+        if (m_lines.size() > 1)
+            text += expectedGrandTotal() + '\n';
+        return text;
     }
 
     // The event as the quote window takes it: the space bar on one of its buttons (which Tab
@@ -484,10 +533,26 @@ private:
     {
         // A text box of the quote window (the offer's fields) keeps its own editing keys:
         // Delete and Ctrl+Z edit its text there, not the quote (Ctrl+Delete still asks).
+        // The open cell takes every key while it has the keyboard; while a cell is open the
+        // window's keys do not act, wherever the keyboard is.
         const bool inTextBox = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
-        const bool inQuoteWindow = quoteWindowActive();
+        const bool cellKeys = quoteWindowActive() && m_cell && inCell(QApplication::focusWidget());
+        const bool inQuoteWindow = quoteWindowActive() && !m_cell;
         const bool quoteKeys = inQuoteWindow && !inTextBox;
         const std::optional<int> chosen = chosenLine();
+        // Enter, or a figure typed, in the table opens the chosen line's cell (the figure typed
+        // into its length, over the length chosen there).
+        const bool onTable = quoteWindowIfMade() && QApplication::focusWidget() == quoteTable();
+        const bool figure = (e.kind == Kind::Type || e.kind == Kind::Fill) && !e.text.isEmpty() &&
+                            (e.text[0].isDigit() || e.text[0] == u',') && e.text[0].unicode() < 128;
+        const bool enter = e.kind == Kind::Key && e.key == Qt::Key_Return && !e.modifiers;
+        if (quoteKeys && onTable && !m_cell && chosen && (figure || enter)) {
+            m_cell = Cell{*chosen, 0};
+            ++counts.cellsOpened;
+            return 0;
+        }
+        if (cellKeys && e.kind == Kind::Key)
+            return expectCell(e);
         const auto counted = [this] {
             m_uncopied = true;
             counts.mostLines = std::max(counts.mostLines, static_cast<int>(m_lines.size()));
@@ -512,7 +577,11 @@ private:
             if (!inQuoteWindow || !chosen || *chosen >= m_lines.size())
                 return 0;
             if (e.key == Qt::Key_Delete && !e.modifiers && quoteKeys) {
-                m_removed.append({*chosen, m_lines.takeAt(*chosen)});
+                m_undo.append({*chosen, true, m_lines.takeAt(*chosen)});
+                if (m_cell && m_cell->row == *chosen)
+                    m_cell.reset(); // its line gone, the cell closes
+                else if (m_cell && m_cell->row > *chosen)
+                    --m_cell->row;
                 ++counts.linesRemoved;
                 counted();
             } else if (e.modifiers == Qt::ControlModifier &&
@@ -520,19 +589,38 @@ private:
                 const int to = *chosen + (e.key == Qt::Key_Up ? -1 : 1);
                 if (to >= 0 && to < m_lines.size()) {
                     m_lines.swapItemsAt(*chosen, to);
+                    // A changed line keeps its change to take back where it goes.
+                    for (Undone& u : m_undo)
+                        if (!u.removed && (u.place == *chosen || u.place == to))
+                            u.place = u.place == to ? *chosen : to;
+                    // So does an open cell, left open when the keyboard went back to the table.
+                    if (m_cell && (m_cell->row == *chosen || m_cell->row == to))
+                        m_cell->row = m_cell->row == to ? *chosen : to;
                     ++counts.linesMoved;
                     counted();
                 }
             }
             return 0;
         case Kind::Control:
-            if (e.key == 'Z' && quoteKeys && !m_removed.isEmpty()) {
-                const auto [place, line] = m_removed.takeLast();
-                m_lines.insert(std::min(place, static_cast<int>(m_lines.size())), line);
-                ++counts.linesBack;
-                counted();
+            if (e.key == 'Z' && quoteKeys && !m_undo.isEmpty()) {
+                const Undone last = m_undo.takeLast();
+                if (last.removed) {
+                    const int place = std::min(last.place, static_cast<int>(m_lines.size()));
+                    m_lines.insert(place, last.line);
+                    if (m_cell && m_cell->row >= place)
+                        ++m_cell->row;
+                    ++counts.linesBack;
+                    counted();
+                } else if (last.place < m_lines.size()) {
+                    // A change is taken back in its line's place; where the lines have grown
+                    // fewer than its place since, it is dropped.
+                    m_lines[last.place] = last.line;
+                    ++counts.changesUndone;
+                    counted();
+                }
             }
             return 0;
+        case Kind::PasteQuote: return expectPaste(e, quoteKeys, inTextBox);
         case Kind::ClearQuote:
             if (!inQuoteWindow || m_lines.isEmpty())
                 return 0;
@@ -542,7 +630,8 @@ private:
             counts.clearsKept += e.index ? 0 : 1;
             if (e.index) {
                 m_lines.clear();
-                m_removed.clear();
+                m_undo.clear();
+                m_cell.reset();
                 m_uncopied = false;
                 ++counts.clears;
             }
@@ -557,6 +646,121 @@ private:
             return 1;
         default: return 0;
         }
+    }
+
+    // A key where the open cell has the keyboard: Tab and Shift+Tab go between its boxes
+    // (past the count of a line of whole bars, fixed at 1), Escape leaves the line as it was,
+    // Enter takes what the boxes hold: the line calculated again by hesapla, or the panel's
+    // warning for a text it refuses, or the box saying the bar is another line's already (the
+    // line kept then). Every other key is the boxes' own.
+    int expectCell(const Event& e)
+    {
+        if (e.kind != Kind::Key || e.modifiers)
+            return 0;
+        const int row = m_cell->row;
+        const Line& held = m_lines[row];
+        if (e.key == Qt::Key_Tab || e.key == Qt::Key_Backtab) {
+            const int by = e.key == Qt::Key_Tab ? 1 : 2;
+            do
+                m_cell->box = (m_cell->box + by) % 3;
+            while (m_cell->box == 1 && held.texts.unit == kUnitBoy);
+            return 0;
+        }
+        if (e.key == Qt::Key_Escape) {
+            m_cell.reset();
+            return 0;
+        }
+        if (e.key != Qt::Key_Return)
+            return 0;
+        const QList<QLineEdit*> boxes = cellBoxes(m_cell->row);
+        m_cell.reset();
+        if (boxes.size() != 3)
+            return 0; // the rule on the open cell tells it
+        PanelTexts texts = held.texts;
+        texts.length = boxes[0]->text().toStdString();
+        texts.count = boxes[1]->text().toStdString();
+        texts.price = boxes[2]->text().toStdString();
+        if (texts == held.texts)
+            return 0;
+        const Outcome outcome = hesapla(held.shape, texts);
+        if (outcome.warning || !outcome.results) {
+            const std::string_view text = outcome.warning ? outcome.warning->text : kTooLargeText;
+            m_warningTexts << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            ++counts.changesRefused;
+            return 0;
+        }
+        for (int other = 0; other < m_lines.size(); ++other)
+            if (m_lines[other].shape == held.shape && m_lines[other].texts == texts) {
+                m_warningTexts << quoteSentence("same bar", {{"n", QString::number(other + 1)}});
+                ++counts.changesRefused;
+                return 0;
+            }
+        m_undo.append({row, false, held});
+        m_lines[row] = lineOf(held.shape, texts, *outcome.results);
+        ++counts.linesChanged;
+        m_uncopied = true;
+        return 0;
+    }
+
+    // Ctrl+V: the clipboard set to F2's own text of the account (or a text that is no quote
+    // where the account has no lines), or to a text that is no quote. In the quote window,
+    // outside its text boxes, the text is read as F2's quote: no quote is refused with a
+    // warning; a quote's lines, where the quote holds lines, ask whether they replace them or
+    // come after them ("Vazgeç" takes nothing), and one box tells what came in. A bar the
+    // quote holds already is not taken twice.
+    int expectPaste(const Event& e, bool quoteKeys, bool inTextBox)
+    {
+        const bool ownText = !e.key && !m_lines.isEmpty();
+        m_clipboard = ownText ? copiedText() : kNoQuote;
+        if (inTextBox && !inCell(QApplication::focusWidget()) &&
+            QApplication::focusWidget()->window() == m_form.get())
+            m_pastedInto.insert(QApplication::focusWidget()->objectName());
+        if (!quoteKeys || m_cell)
+            return 0;
+        if (!ownText) {
+            m_warningTexts << quoteSentence("not a quote", {{"n", "1"}});
+            ++counts.pastesRefused;
+            return 0;
+        }
+        const PastedQuote pasted = readQuoteText(m_clipboard.toStdString());
+        QList<Line> coming;
+        for (const Calculation& c : pasted.quote.lines)
+            coming << lineOf(c.shape, c.texts, c.results);
+        int asked = 0;
+        bool replace = true;
+        if (!coming.isEmpty()) {
+            asked = 1;
+            m_watcher.answer(kIncomingAnswers[e.index]);
+            m_question =
+                quoteSentence("incoming question", {{"held", QString::number(m_lines.size())},
+                                                    {"coming", QString::number(coming.size())}});
+            if (!e.index)
+                return asked;
+            replace = e.index == 1;
+        }
+        if (replace && !coming.isEmpty()) {
+            m_lines.clear();
+            m_undo.clear();
+            m_cell.reset();
+            m_uncopied = false;
+        }
+        int taken = 0;
+        for (const Line& line : coming) {
+            if (std::any_of(m_lines.begin(), m_lines.end(), [&](const Line& l) {
+                    return l.shape == line.shape && l.texts == line.texts;
+                }))
+                continue;
+            m_lines.append(line);
+            ++taken;
+        }
+        if (taken) {
+            m_uncopied = true;
+            counts.mostLines = std::max(counts.mostLines, static_cast<int>(m_lines.size()));
+        }
+        ++counts.quotesPasted;
+        m_takenBox = taken ? quoteSentence("taken", {{"lines", QString::number(taken)}})
+                           : QStringLiteral("Teklife satır alınmadı.");
+        return asked;
     }
 
     std::optional<QString> step(const Event& e)
@@ -583,6 +787,8 @@ private:
             expect = hesapla(static_cast<Shape>(calculated), texts);
         }
         m_box = {};
+        m_warningTexts.clear();
+        m_takenBox.clear();
         const int labelClicks = m_labelClicks;
         const QList<Line> linesBefore = m_lines;
         const Event acted = actedAs(e, focus);
@@ -604,8 +810,12 @@ private:
         if (m_watcher.unexpected.size() > unexpectedBefore)
             return broke("every box is a warning or a question asked for",
                          m_watcher.unexpected.last());
-        if (auto how = aWarningForEachStoppedCalculation(calculated, expect))
-            return broke("one warning for each calculation that stops", *how);
+        if (auto how = aWarningForEachStoppedCalculation(calculated, expect, boxesBefore))
+            return broke("one warning for each calculation that stops, line change refused and "
+                         "text pasted that is no quote",
+                         *how);
+        if (auto how = onePastedQuoteTellsWhatCameIn(boxesBefore))
+            return broke("a quote pasted tells in one box what came in", *how);
         if (auto how = asksExactlyWhenExpected(acted, questionsExpected, boxesBefore))
             return broke("closing asks exactly when a change has not been copied, clearing "
                          "when there are lines",
@@ -624,6 +834,19 @@ private:
                          QStringLiteral("the main window is gone"));
         if (auto how = theTableShowsTheLines(linesBefore))
             return broke("the quote window shows exactly the quote's lines in order", *how);
+        if (auto how = theCellIsOpenAsAccounted())
+            return broke("a line's cell opens by Enter or a figure, Tab goes between its "
+                         "boxes, Enter and Escape close it",
+                         *how);
+        if (m_cell) {
+            // The keyboard may leave the open cell for the other window, and come back to it
+            // from the table by Tab: which box it comes back to is the focus chain's.
+            QWidget* now = QApplication::focusWidget();
+            if (!quoteWindowActive() || !inCell(now))
+                m_cell->box = -1;
+            else if (m_cell->box < 0)
+                m_cell->box = static_cast<int>(cellBoxes(m_cell->row).indexOf(now));
+        }
         if (auto how = theGrandTotalIsTheSumOfTheLines())
             return broke("the grand total is the exact sum of the lines' shown figures", *how);
         if (auto how = f2CopiesTheLines(acted, focus))
@@ -683,9 +906,17 @@ private:
     }
 
     std::optional<QString> aWarningForEachStoppedCalculation(int calculated,
-                                                             const std::optional<Outcome>& expect)
+                                                             const std::optional<Outcome>& expect,
+                                                             qsizetype boxesBefore)
     {
-        const int warnings = expect && expect->warning ? 1 : 0;
+        const int warnings =
+            (expect && expect->warning ? 1 : 0) + static_cast<int>(m_warningTexts.size());
+        for (const QString& text : m_warningTexts)
+            if (std::none_of(m_watcher.boxes.begin() + boxesBefore, m_watcher.boxes.end(),
+                             [&](const ShownBox& b) {
+                                 return b.icon == QMessageBox::Warning && b.text == text;
+                             }))
+                return QStringLiteral("no warning \"%1\"").arg(text);
         counts.calculations += calculated ? 1 : 0;
         counts.warnings += warnings;
         const auto shown = static_cast<int>(
@@ -696,6 +927,43 @@ private:
                 .arg(shown - m_warnings)
                 .arg(warnings);
         m_warnings = shown;
+        return std::nullopt;
+    }
+
+    // The box of what a pasted quote brought, after its question: one, its first line the
+    // number of lines taken; none where no quote was taken.
+    std::optional<QString> onePastedQuoteTellsWhatCameIn(qsizetype boxesBefore) const
+    {
+        QStringList told;
+        for (qsizetype i = boxesBefore; i < m_watcher.boxes.size(); ++i)
+            if (m_watcher.boxes[i].icon == QMessageBox::Information)
+                told << m_watcher.boxes[i].text;
+        if (m_takenBox.isEmpty() ? !told.isEmpty()
+                                 : told.size() != 1 || told[0].split(u'\n')[0] != m_takenBox)
+            return QStringLiteral("it told \"%1\", expected \"%2\"")
+                .arg(told.join("\", \""), m_takenBox);
+        return std::nullopt;
+    }
+
+    // The line's cell is open exactly where the account has it open, and while its window is
+    // active its box the account names has the keyboard.
+    std::optional<QString> theCellIsOpenAsAccounted() const
+    {
+        if (!quoteWindowIfMade())
+            return m_cell ? std::optional(QStringLiteral("no quote window")) : std::nullopt;
+        for (int r = 0; r < quoteTable()->model()->rowCount(); ++r) {
+            const bool open = !cellBoxes(r).isEmpty();
+            if (open != (m_cell && m_cell->row == r))
+                return QStringLiteral("the cell of row %1 is %2")
+                    .arg(r + 1)
+                    .arg(open ? "open" : "closed");
+        }
+        if (m_cell && quoteWindowActive() && inCell(QApplication::focusWidget()) &&
+            m_cell->box >= 0 &&
+            cellBoxes(m_cell->row).value(m_cell->box) != QApplication::focusWidget())
+            return QStringLiteral("the keyboard is in %1, not in box %2 of the cell")
+                .arg(focusName())
+                .arg(m_cell->box + 1);
         return std::nullopt;
     }
 
@@ -790,11 +1058,7 @@ private:
         if (!copiesTheQuote(e, focus) || m_lines.isEmpty())
             return std::nullopt;
         ++counts.copies;
-        QString want;
-        for (const Line& l : m_lines)
-            want += l.copied() + '\n';
-        if (m_lines.size() > 1)
-            want += expectedGrandTotal() + '\n';
+        const QString want = copiedText();
         const QString copied = QGuiApplication::clipboard()->text();
         if (copied != want)
             return QStringLiteral("the clipboard holds\n%1\nnot\n%2").arg(copied, want);
@@ -1014,6 +1278,10 @@ private:
         case Kind::F3: QTest::keyClick(target, Qt::Key_F3); break;
         case Kind::Example: fill(e.text.toStdString()); break;
         case Kind::ClearQuote: QTest::keyClick(target, Qt::Key_Delete, Qt::ControlModifier); break;
+        case Kind::PasteQuote:
+            QGuiApplication::clipboard()->setText(m_clipboard);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            break;
         case Kind::FromWeight:
             // The box is the storm's to drive: the box answerer leaves it alone meanwhile.
             m_watcher.cancelOtherDialogs = false;
@@ -1035,7 +1303,24 @@ private:
     ModalBoxes m_watcher{0, ModalBoxes::OnUnexpected::Keep};
     std::unique_ptr<Form1> m_form;
     QList<Line> m_lines;
-    QList<std::pair<int, Line>> m_removed; // place and line, the last removed last
+    // What Ctrl+Z takes back, the last on top: a line removed and its place, or a line's
+    // place and what it held before a change.
+    struct Undone {
+        int place;
+        bool removed;
+        Line line;
+    };
+    QList<Undone> m_undo;
+    // The line whose cell is open, and its box with the keyboard (0 length, 1 count, 2 price).
+    struct Cell {
+        int row;
+        int box;
+    };
+    std::optional<Cell> m_cell;
+    static constexpr int kCellColumn = 2; // "Miktar × Adet"
+    QStringList m_warningTexts;           // the warnings the event must show beside a calculation's
+    QString m_clipboard;                  // what Ctrl+V finds on the clipboard
+    QString m_takenBox;                   // the first line of the box a quote pasted must show
     bool m_uncopied = false;
     QString m_question; // the question the event must ask
     int m_warnings = 0;
@@ -1195,6 +1480,10 @@ private Q_SLOTS:
               counts.linesAdded, counts.linesRemoved, counts.linesBack, counts.linesMoved,
               counts.copies, counts.questions, counts.clears, counts.clearsKept, counts.closesKept,
               counts.restarts, counts.mostLines);
+        qInfo("%d cells opened, %d lines changed in them, %d changes refused, %d taken back; "
+              "%d quotes pasted, %d texts refused",
+              counts.cellsOpened, counts.linesChanged, counts.changesRefused, counts.changesUndone,
+              counts.quotesPasted, counts.pastesRefused);
         qInfo("F5's box opened %d times, %d answers taken; %d events ended in the offer's fields",
               counts.weightBoxes, counts.weightAnswers, counts.inOfferFields);
         QVERIFY2(childProcesses().isEmpty(),
