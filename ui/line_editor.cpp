@@ -4,11 +4,13 @@
 #include "panel_inputs.h"
 #include "quote_model.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace agirlik {
 namespace {
@@ -44,6 +46,14 @@ LineEditor::LineEditor(const PanelTexts& texts, QWidget* parent) : QWidget(paren
     }
     setFocusProxy(m_boxes[0].edit);
     m_boxes[0].edit->selectAll();
+    // The keyboard gone to another control (of this window or another: a click on the main
+    // window, F6 from the table) leaves the line as Escape does: a line changes only by Enter,
+    // and the window's keys never act on the table under an open cell. Another program taking
+    // the keyboard leaves the cell open, for the keyboard to come back to it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && !isAncestorOf(now))
+            close(&LineEditor::left);
+    });
 }
 
 PanelTexts LineEditor::texts() const
@@ -68,6 +78,14 @@ void LineEditor::moveFocus(QObject* from, int by)
     edit->selectAll();
 }
 
+void LineEditor::close(void (LineEditor::*how)())
+{
+    // Once: the keyboard leaving the boxes as the editor closes is no second closing.
+    if (std::exchange(m_closed, true))
+        return;
+    Q_EMIT(this->*how)();
+}
+
 bool LineEditor::eventFilter(QObject* watched, QEvent* event)
 {
     const auto box = std::find_if(m_boxes.begin(), m_boxes.end(),
@@ -84,8 +102,8 @@ bool LineEditor::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: Q_EMIT taken(); return true;
-    case Qt::Key_Escape: Q_EMIT left(); return true;
+    case Qt::Key_Enter: close(&LineEditor::taken); return true;
+    case Qt::Key_Escape: close(&LineEditor::left); return true;
     case Qt::Key_Tab: moveFocus(watched, +1); return true;
     case Qt::Key_Backtab: moveFocus(watched, -1); return true;
     // The rows stay where they are while a line is being changed.

@@ -2,7 +2,8 @@
 // A quote line's length, count and price changed in place: the editor that opens in the line's
 // "Miktar × Adet" cell of the quote window. Three boxes, spoken by the panel's heads and
 // filtered by the panel's own key filters; Tab and Shift+Tab go between them, Enter takes the
-// line and Escape leaves it as it was. While it is open the quote window's keys do not act
+// line and Escape leaves it as it was, as the keyboard going to any other control of the
+// program does. While it is open the quote window's keys do not act
 // (Escape, Delete, Ctrl+Z and Ctrl+V are the boxes'; Ctrl+V pastes into the box).
 
 #include "hesapla.h"
@@ -41,9 +42,12 @@ private:
         std::string PanelTexts::*text = nullptr;
     };
     void moveFocus(QObject* from, int by);
+    // Closes the editor the way given (taken or left), once.
+    void close(void (LineEditor::*how)());
 
     PanelTexts m_texts;
     std::array<Box, 3> m_boxes;
+    bool m_closed = false;
 };
 
 // Makes the editor for the length and count column; a line taken is given by its row and its

@@ -834,13 +834,17 @@ private:
                          QStringLiteral("the main window is gone"));
         if (auto how = theTableShowsTheLines(linesBefore))
             return broke("the quote window shows exactly the quote's lines in order", *how);
+        // The keyboard gone from the open cell to another control of the program (a click,
+        // the other window) leaves the line as Escape does.
+        if (m_cell && QApplication::focusWidget() && !inCell(QApplication::focusWidget()))
+            m_cell.reset();
         if (auto how = theCellIsOpenAsAccounted())
             return broke("a line's cell opens by Enter or a figure, Tab goes between its "
                          "boxes, Enter and Escape close it",
                          *how);
         if (m_cell) {
-            // The keyboard may leave the open cell for the other window, and come back to it
-            // from the table by Tab: which box it comes back to is the focus chain's.
+            // With no window of the program active the cell keeps the keyboard's place, and it
+            // comes back to one of its boxes: which is the focus chain's.
             QWidget* now = QApplication::focusWidget();
             if (!quoteWindowActive() || !inCell(now))
                 m_cell->box = -1;
@@ -1348,6 +1352,15 @@ const KeptList kKeptLists[] = {
       {Kind::Type, 0, 0, QStringLiteral(" ")},
       {Kind::Key, Qt::Key_F6},
       {Kind::Close, 1, 0, {}, 0}}},
+    // Seed 7, event 117 of 10,000: a line's cell left open when the keyboard went to the main
+    // window; back by F6, the window's keys acted on the table under it (Ctrl+Delete asked).
+    {"a line's cell left for the other window",
+     {{Kind::Example, 0, 0, QStringLiteral("C")},
+      {Kind::F3},
+      {Kind::Type, 0, 0, QStringLiteral("7")},
+      {Kind::ClickPicture, 2},
+      {Kind::Key, Qt::Key_F6},
+      {Kind::ClearQuote, 0, 0, {}, 1}}},
 };
 
 } // namespace
