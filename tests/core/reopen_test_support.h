@@ -6,6 +6,7 @@
 #include "catalogues.h"
 #include "hesapla.h"
 #include "quote.h"
+#include "seeded_draw.h"
 
 #include <random>
 #include <span>
@@ -38,15 +39,9 @@ inline std::vector<std::string> describe(std::span<const Calculation> lines)
 inline std::vector<Calculation> seededCalculations(unsigned seed)
 {
     std::mt19937_64 random(seed);
-    const auto pick = [&random](long long low, long long high) {
-        return std::uniform_int_distribution<long long>(low, high)(random);
-    };
-    const auto decimal = [&](long long low, long long high) {
-        std::string text = std::to_string(pick(low, high));
-        if (pick(0, 2) == 0)
-            text += "," + std::to_string(pick(0, 99));
-        return text;
-    };
+    SeededDraw draw{random};
+    const auto pick = [&draw](long long low, long long high) { return draw.pick(low, high); };
+    const auto decimal = [&draw](long long low, long long high) { return draw.decimal(low, high); };
     std::vector<Calculation> all;
     for (Shape shape : kShapes)
         for (UnitIndex unit = 0; unit < static_cast<UnitIndex>(kUnits.size()); ++unit)

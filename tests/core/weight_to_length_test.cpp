@@ -1,6 +1,7 @@
 #include "weight_to_length.h"
 
 #include "catalogues.h"
+#include "seeded_draw.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>
@@ -198,15 +199,9 @@ struct Seeded {
 
 Seeded seeded(std::mt19937_64& random)
 {
-    const auto pick = [&random](long long low, long long high) {
-        return std::uniform_int_distribution<long long>(low, high)(random);
-    };
-    const auto decimal = [&](long long low, long long high) {
-        std::string text = std::to_string(pick(low, high));
-        if (pick(0, 2) == 0)
-            text += "," + std::to_string(pick(0, 99));
-        return text;
-    };
+    SeededDraw draw{random};
+    const auto pick = [&draw](long long low, long long high) { return draw.pick(low, high); };
+    const auto decimal = [&draw](long long low, long long high) { return draw.decimal(low, high); };
     Seeded s;
     s.shape = kShapes[static_cast<std::size_t>(pick(0, 3))];
     s.texts.material = static_cast<MaterialIndex>(pick(0, kMaterials.size() - 1));

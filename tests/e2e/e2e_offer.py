@@ -142,16 +142,23 @@ def check_offer_of_a_d_b(path, rows, what):
     check_totals(text, "offer A D B", what)
 
 
-def the_offer_saved_through_the_file_dialog(window, folder):
-    """A, D and B by F3, the customer and note typed, Ctrl+S through the real file dialog:
-    the PDF A4 with its fonts embedded, every figure as the window shows it, the terms, the
-    totals and the words as typed by hand."""
+def saved_offer_of_a_d_b(window, folder):
+    """A, D and B by F3, the customer and note typed, Ctrl+S through the real file dialog;
+    the saved file's path (None where it was not saved) and the rows the window showed."""
     for name in ("A", "D", "B"):
         add(window, name)
     rows = rows_once(3)
     type_terms(CUSTOMER)
     path = save_through_the_dialog(os.path.join(folder, "teklif.pdf"))
-    if not check(path, "the offer is saved where the dialog was told"):
+    return (path if check(path, "the offer is saved where the dialog was told") else None), rows
+
+
+def the_offer_saved_through_the_file_dialog(window, folder):
+    """A, D and B by F3, the customer and note typed, Ctrl+S through the real file dialog:
+    the PDF A4 with its fonts embedded, every figure as the window shows it, the terms, the
+    totals and the words as typed by hand."""
+    path, rows = saved_offer_of_a_d_b(window, folder)
+    if not path:
         return
     expect_soon(
         APP.notice,
@@ -173,12 +180,8 @@ def an_offer_opened_again(window, folder):
     Ctrl+O through the real file dialog brings every line, figure and term back (read through
     the accessibility bus); a count changed in its cell, saved again: the new PDF has a number
     of its own and names the offer it revises."""
-    for name in ("A", "D", "B"):
-        add(window, name)
-    rows = rows_once(3)
-    type_terms(CUSTOMER)
-    first = save_through_the_dialog(os.path.join(folder, "teklif.pdf"))
-    if not check(first, "the offer is saved"):
+    first, rows = saved_offer_of_a_d_b(window, folder)
+    if not first:
         return
     number = re.search(r"Teklif No: (\d{8}-\d{6})", flat(pdf_text(first)))
     if not check(number, "the first offer's number is printed"):
