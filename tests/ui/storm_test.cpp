@@ -546,7 +546,10 @@ private:
         const bool figure = (e.kind == Kind::Type || e.kind == Kind::Fill) && !e.text.isEmpty() &&
                             (e.text[0].isDigit() || e.text[0] == u',') && e.text[0].unicode() < 128;
         const bool enter = e.kind == Kind::Key && e.key == Qt::Key_Return && !e.modifiers;
-        if (quoteKeys && onTable && !m_cell && chosen && (figure || enter)) {
+        // The key is given to the table itself, which opens the cell whether or not its window
+        // is the active one yet (Windows makes it active a moment after F6, even with a list
+        // of the main window still open).
+        if (onTable && !m_cell && chosen && (figure || enter)) {
             m_cell = Cell{*chosen, 0};
             ++counts.cellsOpened;
             return 0;
@@ -1354,6 +1357,17 @@ const KeptList kKeptLists[] = {
       {Kind::Close, 1, 0, {}, 0}}},
     // Seed 7, event 117 of 10,000: a line's cell left open when the keyboard went to the main
     // window; back by F6, the window's keys acted on the table under it (Ctrl+Delete asked).
+    // Seed 7, event 7312 of 10,000 under Windows: F6 from the main window with a list open
+    // gave the table the keyboard before the quote window was the active one, and a figure
+    // typed into the table opened its cell.
+    {"a figure typed into the table before its window is active",
+     {{Kind::Example, 0, 0, QStringLiteral("D")},
+      {Kind::ClickBox, 0, 0, QStringLiteral("fiyat2")},
+      {Kind::F3},
+      {Kind::Key, Qt::Key_Backtab},
+      {Kind::Type, 0, 0, QStringLiteral(" ")},
+      {Kind::Key, Qt::Key_F6},
+      {Kind::Type, 0, 0, QStringLiteral("2")}}},
     {"a line's cell left for the other window",
      {{Kind::Example, 0, 0, QStringLiteral("C")},
       {Kind::F3},
